@@ -1,0 +1,14 @@
+#include "criterebooleen.h"
+
+#include "queryvisitor.h"
+
+CritereBooleen::CritereBooleen(const FieldDescriptor *descripteur)
+    : CritereRecherche(descripteur)
+    , mState(false)
+{
+}
+
+CritereBooleen *CritereBooleen::clone() const { return new CritereBooleen(*this); }
+void CritereBooleen::accept(QueryVisitor &visitor) const { visitor.visit(*this); }
+bool CritereBooleen::getState() const { return mState; }
+void CritereBooleen::setState(bool state) { mState = state; }

@@ -1,0 +1,11 @@
+#include "criteredate.h"
+
+#include "queryvisitor.h"
+
+CritereDate::CritereDate(const FieldDescriptor *descripteur)
+    : CritereDateTime(descripteur)
+{
+}
+
+CritereDate *CritereDate::clone() const { return new CritereDate(*this); }
+void CritereDate::accept(QueryVisitor &visitor) const { visitor.visit(*this); }

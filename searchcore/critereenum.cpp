@@ -1,0 +1,16 @@
+#include "critereenum.h"
+
+#include "fielddescriptor.h"
+#include "queryvisitor.h"
+
+CritereEnum::CritereEnum(const FieldDescriptor *descripteur)
+    : CritereRecherche(descripteur)
+{
+}
+
+CritereEnum *CritereEnum::clone() const { return new CritereEnum(*this); }
+void CritereEnum::accept(QueryVisitor &visitor) const { visitor.visit(*this); }
+QStringList CritereEnum::availableValues() const { return fieldDescriptor().valeursEnum(); }
+QStringList CritereEnum::activatedValues() const { return mActivees; }
+void CritereEnum::setActivatedValues(const QStringList &valeurs) { mActivees = valeurs; }
+QString CritereEnum::nomEnumeration() const { return QString(); }

@@ -1,0 +1,40 @@
+#ifndef SEARCHCORE_CRITEREENUM_H
+#define SEARCHCORE_CRITEREENUM_H
+
+#include "critererecherche.h"
+
+#include <QtCore/QStringList>
+
+/**
+ * An enumeration criterion: the field takes one of a fixed list of values
+ * (availableValues()) and the criterion keeps those it accepts
+ * (activatedValues()). Values are data, compared exactly and never
+ * translated.
+ *
+ * A CritereEnum takes its values from its field's descriptor
+ * (FieldDescriptor::valeursEnum()); the subclasses for days and months have
+ * their own lists.
+ */
+class SEARCHCORE_EXPORT CritereEnum : public CritereRecherche
+{
+public:
+    explicit CritereEnum(const FieldDescriptor *descripteur = nullptr);
+
+    CritereEnum *clone() const override;
+    void accept(QueryVisitor &visitor) const override;
+
+    /// The values the field may take, in order.
+    virtual QStringList availableValues() const;
+    /// The accepted values, in the order they were set. Values that are not
+    /// available are kept too, so that nothing a stored search holds is lost.
+    QStringList activatedValues() const;
+    void setActivatedValues(const QStringList &valeurs);
+
+    /// The enumeration's name in "FILTRAGE_ENUM(<name>)"; empty for a field-defined list.
+    virtual QString nomEnumeration() const;
+
+private:
+    QStringList mActivees;
+};
+
+#endif

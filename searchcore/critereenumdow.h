@@ -1,0 +1,21 @@
+#ifndef SEARCHCORE_CRITEREENUMDOW_H
+#define SEARCHCORE_CRITEREENUMDOW_H
+
+#include "critereenum.h"
+
+/// Days of the week, "Lundi" to "Dimanche" (filtering type "FILTRAGE_ENUM(DOW)").
+class SEARCHCORE_EXPORT CritereEnumDOW : public CritereEnum
+{
+public:
+    explicit CritereEnumDOW(const FieldDescriptor *descripteur = nullptr);
+
+    CritereEnumDOW *clone() const override;
+    void accept(QueryVisitor &visitor) const override;
+    QStringList availableValues() const override;
+    QString nomEnumeration() const override;
+
+    /// "Lundi" to "Dimanche": the values, index 0 being Monday.
+    static QStringList jours();
+};
+
+#endif

@@ -1,0 +1,33 @@
+#include "critererecherche.h"
+
+#include "fielddescriptor.h"
+
+namespace {
+// What fieldDescriptor() answers for a criterion without a field. Built on
+// first use, so that no static order problem can reach it.
+const FieldDescriptor &descripteurVide()
+{
+    static const FieldDescriptor vide;
+    return vide;
+}
+} // namespace
+
+CritereRecherche::CritereRecherche(const FieldDescriptor *descripteur)
+    : mDescripteur(descripteur)
+    , mInversion(false)
+{
+}
+
+CritereRecherche::CritereRecherche(const CritereRecherche &other) = default;
+CritereRecherche &CritereRecherche::operator=(const CritereRecherche &other) = default;
+CritereRecherche::~CritereRecherche() = default;
+
+const FieldDescriptor &CritereRecherche::fieldDescriptor() const
+{
+    return mDescripteur ? *mDescripteur : descripteurVide();
+}
+
+bool CritereRecherche::hasFieldDescriptor() const { return mDescripteur != nullptr; }
+void CritereRecherche::setFieldDescriptor(const FieldDescriptor *descripteur) { mDescripteur = descripteur; }
+bool CritereRecherche::getInversion() const { return mInversion; }
+void CritereRecherche::setInversion(bool inversion) { mInversion = inversion; }

@@ -1,0 +1,54 @@
+#ifndef SEARCHCORE_QUERYSTREAMREADER_H
+#define SEARCHCORE_QUERYSTREAMREADER_H
+
+#include "searchcore_export.h"
+
+#include <QtCore/QString>
+
+#include <memory>
+
+class GestionnaireChampsRecherches;
+class QIODevice;
+class QuerySearch;
+
+/**
+ * Reads one search from a ".qse" XML document (docs/format-recherche.md).
+ *
+ * The reader does not own the device, which must be open for reading.
+ * Anything that is not a whole, valid search of a known version gives null,
+ * never a partial search; errorString() then says why. The reader bounds
+ * what it accepts (nesting depth, text sizes, number of elements, bytes read)
+ * so that no input can exhaust memory.
+ */
+class SEARCHCORE_EXPORT QueryStreamReader
+{
+public:
+    explicit QueryStreamReader(QIODevice *device);
+    ~QueryStreamReader();
+
+    /**
+     * A new search read against @p gestionnaire's fields, or null. The caller
+     * owns it (GestionnaireChampsRecherches::release() gives it back).
+     * Fields the manager does not know are dropped from the field lists;
+     * criteria on them are kept on placeholder descriptors.
+     */
+    QuerySearch *readQuery(GestionnaireChampsRecherches &gestionnaire);
+
+    /// Why the last readQuery() answered null; empty after a success.
+    QString errorString() const;
+
+    /// Limits of what the reader accepts.
+    static constexpr int ProfondeurMax = 64; ///< nesting of criteria groups
+    static constexpr int TailleTexteMax = 1 << 20; ///< characters of one text
+    static constexpr int ElementsMax = 1 << 20; ///< elements in one document
+    static constexpr qint64 OctetsMax = qint64(256) << 20; ///< bytes read from the device
+
+private:
+    QueryStreamReader(const QueryStreamReader &) = delete;
+    QueryStreamReader &operator=(const QueryStreamReader &) = delete;
+
+    QIODevice *mDevice;
+    QString mErreur;
+};
+
+#endif

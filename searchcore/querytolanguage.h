@@ -1,0 +1,51 @@
+#ifndef SEARCHCORE_QUERYTOLANGUAGE_H
+#define SEARCHCORE_QUERYTOLANGUAGE_H
+
+#include "queryvisitor.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QString>
+
+class CritereRecherche;
+
+/**
+ * Renders a search, or one criterion, as French prose meant to be read
+ * aloud. Every word goes through Qt's translation in the context
+ * "QueryToLanguage". Samples in docs/prose.md.
+ *
+ * search.accept(visitor) then toStr() gives the text of a whole search:
+ * displayed fields, which records are kept, sort order and grouping, one
+ * paragraph each. Visiting a criterion gives its sentence.
+ */
+class SEARCHCORE_EXPORT QueryToLanguage : public QueryVisitor
+{
+    Q_DECLARE_TR_FUNCTIONS(QueryToLanguage)
+
+public:
+    QueryToLanguage();
+    ~QueryToLanguage() override;
+
+    /// The text of what was visited since construction.
+    QString toStr() const;
+
+    /**
+     * The text of a tree item: a leaf's sentence, or a group's heading
+     * ("Toutes les conditions suivantes sont remplies"). Empty for null.
+     */
+    static QString text(const CritereRecherche *critere);
+
+    using QueryVisitor::visit;
+    void visit(const QuerySearch &search) override;
+    void visit(const CritereOperateur &groupe) override;
+    void visit(const CritereBooleen &critere) override;
+    void visit(const CritereChaine &critere) override;
+    void visit(const CritereEnum &critere) override;
+    void visit(const CritereEntier &critere) override;
+    void visit(const CritereDate &critere) override;
+    void visit(const CritereTime &critere) override;
+
+private:
+    QString mTexte;
+};
+
+#endif

@@ -1,0 +1,63 @@
+#ifndef VUDIDURODOZUR_TESTS_FIXTURES_H
+#define VUDIDURODOZUR_TESTS_FIXTURES_H
+
+#include <gestionnairechampsrecherches.h>
+#include <querysearch.h>
+
+#include <QtCore/QString>
+
+#include <memory>
+
+// Fields and searches shared by the test suites. Every field is built in code,
+// so that a suite does not depend on the fields-file reader unless it tests it.
+namespace Fixtures {
+
+// Field names (FieldDescriptor::fieldName()) of the test fields.
+inline const QString Nom = QStringLiteral("NOM");
+inline const QString Prenom = QStringLiteral("PRENOM");
+inline const QString Adresse = QStringLiteral("ADRESSE");
+inline const QString Sexe = QStringLiteral("SEXE");
+inline const QString DateNaissance = QStringLiteral("DATE_NAISSANCE");
+inline const QString DerniereVisite = QStringLiteral("DATE_DERNIERE_VISITE");
+inline const QString Visites = QStringLiteral("NB_VISITES");
+inline const QString TypeAbonnement = QStringLiteral("TYPE_ABONNEMENT");
+inline const QString JourVisite = QStringLiteral("JOUR_VISITE");
+inline const QString MoisInscription = QStringLiteral("MOIS_INSCRIPTION");
+inline const QString HeureArrivee = QStringLiteral("HEURE_ARRIVEE");
+inline const QString AbonnementActif = QStringLiteral("ABONNEMENT_ACTIF");
+
+/**
+ * A manager holding the twelve fields above, one or more of each filtering
+ * type, with their genders and prose nouns; the searches select "adhérents"
+ * (masculine).
+ *   Nom, Prénom (FILTRAGE_CHAINE, m); Adresse (FILTRAGE_CHAINE, f, elided);
+ *   Sexe (FILTRAGE_ENUM: Homme, Femme; m); Date de naissance (FILTRAGE_DATE, f);
+ *   Date derniére visite (FILTRAGE_DATE, f, prose "date de dernière visite");
+ *   Visites (FILTRAGE_ENTIER, m, prose "nombre de visites");
+ *   Type d'abonnement (FILTRAGE_ENUM: Mensuel, Trimestriel, Annuel; m);
+ *   Jour de visite (FILTRAGE_ENUM(DOW), m); Mois d'inscription (FILTRAGE_ENUM(Month), m);
+ *   Heure d'arrivée (FILTRAGE_TIME, f, elided); Abonnement actif (FILTRAGE_BOOLEEN, m, elided).
+ */
+std::unique_ptr<GestionnaireChampsRecherches> gestionnaire();
+
+/// The descriptor of a test field of @p g by field name (fails the test when absent).
+const FieldDescriptor &champ(const GestionnaireChampsRecherches &g, const QString &nom);
+
+/**
+ * A search that holds every criterion kind and every bound type: text
+ * (with a rule and inversion), boolean, field-defined, day and month
+ * enumerations, integers (range and list), dates (absolute, periods past and
+ * future, empty bounds), times with milliseconds, nested AND/OR groups with
+ * an inverted group; both field lists with mixed flags; group-by on;
+ * read-only; a name and a description with accents, quotes, markup
+ * characters and a line break. The caller owns it.
+ */
+QuerySearch *rechercheComplete(const GestionnaireChampsRecherches &g);
+
+/// Fails the current test (QVERIFY/QCOMPARE style) unless @p a and @p b hold the same search.
+/// Answers false on a difference, after recording it.
+bool memeRecherche(const QuerySearch &a, const QuerySearch &b);
+
+} // namespace Fixtures
+
+#endif
