@@ -1,9 +1,180 @@
+#include <criterebooleen.h>
+#include <criterechaine.h>
+#include <critereoperateur.h>
+
 #include <QtTest/QTest>
 
-class Tstcritereoperateur : public QObject
+namespace {
+// Counts destructions, so that the tests see who destroys what.
+class CritereCompte : public CritereBooleen
+{
+public:
+    explicit CritereCompte(int *detruits)
+        : mDetruits(detruits)
+    {
+    }
+    ~CritereCompte() override { ++*mDetruits; }
+
+private:
+    int *mDetruits;
+};
+} // namespace
+
+class TstCritereOperateur : public QObject
 {
     Q_OBJECT
+
+private Q_SLOTS:
+    void newGroupIsAnEmptyAnd();
+    void appendKeepsOrderAndOwnership();
+    void refusesWhatWouldBreakTheTree();
+    void removeHandsTheCriterionBack();
+    void replaceDoesNotDestroyTheOldCriterion();
+    void replaceRefusals();
+    void cloneIsDeep();
 };
 
-QTEST_GUILESS_MAIN(Tstcritereoperateur)
+void TstCritereOperateur::newGroupIsAnEmptyAnd()
+{
+    const CritereOperateur groupe;
+    QCOMPARE(groupe.getOperateur(), CritereOperateur::Et);
+    QVERIFY(groupe.getCriteres().isEmpty());
+    QVERIFY(!groupe.getInversion());
+    QVERIFY(!groupe.hasFieldDescriptor());
+}
+
+void TstCritereOperateur::appendKeepsOrderAndOwnership()
+{
+    int detruits = 0;
+    {
+        CritereOperateur groupe;
+        auto *a = new CritereCompte(&detruits);
+        auto *b = new CritereCompte(&detruits);
+        auto *sousGroupe = new CritereOperateur;
+        auto *c = new CritereCompte(&detruits);
+        QVERIFY(sousGroupe->appendCritere(c));
+        QVERIFY(groupe.appendCritere(a));
+        QVERIFY(groupe.appendCritere(sousGroupe));
+        QVERIFY(groupe.appendCritere(b));
+        QCOMPARE(groupe.getCriteres(), (QList<CritereRecherche *>{a, sousGroupe, b}));
+        QVERIFY(groupe.contient(c));
+        QCOMPARE(detruits, 0);
+    }
+    QCOMPARE(detruits, 3);
+}
+
+void TstCritereOperateur::refusesWhatWouldBreakTheTree()
+{
+    CritereOperateur racine;
+    auto *enfant = new CritereOperateur;
+    auto *feuille = new CritereBooleen;
+    QVERIFY(racine.appendCritere(enfant));
+    QVERIFY(enfant->appendCritere(feuille));
+
+    QVERIFY(!racine.appendCritere(nullptr));
+    QVERIFY(!racine.appendCritere(&racine)); // itself
+    QVERIFY(!racine.appendCritere(feuille)); // already below it: would be destroyed twice
+    QVERIFY(!enfant->appendCritere(enfant));
+
+    // The root appended below its own child would make a cycle.
+    QVERIFY(!enfant->appendCritere(&racine));
+    QCOMPARE(racine.getCriteres().size(), 1);
+    QCOMPARE(enfant->getCriteres().size(), 1);
+}
+
+void TstCritereOperateur::removeHandsTheCriterionBack()
+{
+    int detruits = 0;
+    auto *garde = new CritereCompte(&detruits);
+    {
+        CritereOperateur groupe;
+        auto *autre = new CritereCompte(&detruits);
+        groupe.appendCritere(garde);
+        groupe.appendCritere(autre);
+        QVERIFY(groupe.remove(garde));
+        QVERIFY(!groupe.remove(garde));
+        QVERIFY(!groupe.remove(nullptr));
+        QCOMPARE(groupe.getCriteres(), (QList<CritereRecherche *>{autre}));
+    }
+    QCOMPARE(detruits, 1); // only the criterion left in the group
+    delete garde;
+    QCOMPARE(detruits, 2);
+}
+
+void TstCritereOperateur::replaceDoesNotDestroyTheOldCriterion()
+{
+    int detruits = 0;
+    auto *ancien = new CritereCompte(&detruits);
+    {
+        CritereOperateur groupe;
+        auto *premier = new CritereCompte(&detruits);
+        auto *nouveau = new CritereCompte(&detruits);
+        auto *dernier = new CritereCompte(&detruits);
+        groupe.appendCritere(premier);
+        groupe.appendCritere(ancien);
+        groupe.appendCritere(dernier);
+        QVERIFY(groupe.replace(ancien, nouveau));
+        QCOMPARE(detruits, 0);
+        QCOMPARE(groupe.getCriteres(), (QList<CritereRecherche *>{premier, nouveau, dernier}));
+    }
+    QCOMPARE(detruits, 3);
+    delete ancien;
+    QCOMPARE(detruits, 4);
+}
+
+void TstCritereOperateur::replaceRefusals()
+{
+    CritereOperateur groupe;
+    auto *present = new CritereBooleen;
+    auto *sousGroupe = new CritereOperateur;
+    auto *profond = new CritereBooleen;
+    sousGroupe->appendCritere(profond);
+    groupe.appendCritere(present);
+    groupe.appendCritere(sousGroupe);
+
+    CritereBooleen absent;
+    auto *nouveau = new CritereBooleen;
+    QVERIFY(!groupe.replace(&absent, nouveau)); // not in the group
+    QVERIFY(!groupe.replace(present, nullptr));
+    QVERIFY(!groupe.replace(present, profond)); // already held below
+    QVERIFY(!groupe.replace(present, &groupe)); // would make a cycle
+    QVERIFY(groupe.replace(present, present)); // a no-op, not an error
+    QCOMPARE(groupe.getCriteres(), (QList<CritereRecherche *>{present, sousGroupe}));
+    delete nouveau;
+}
+
+void TstCritereOperateur::cloneIsDeep()
+{
+    CritereOperateur groupe;
+    groupe.setOperateur(CritereOperateur::Ou);
+    groupe.setInversion(true);
+    auto *texte = new CritereChaine;
+    texte->setCheckRule(CritereChaine::Contient);
+    texte->setExpression(QStringLiteral("pont"));
+    auto *sousGroupe = new CritereOperateur;
+    sousGroupe->appendCritere(new CritereBooleen);
+    groupe.appendCritere(texte);
+    groupe.appendCritere(sousGroupe);
+
+    std::unique_ptr<CritereOperateur> copie(groupe.clone());
+    QCOMPARE(copie->getOperateur(), CritereOperateur::Ou);
+    QVERIFY(copie->getInversion());
+    QCOMPARE(copie->getCriteres().size(), 2);
+    QVERIFY(copie->getCriteres().at(0) != texte);
+    auto *texteCopie = dynamic_cast<CritereChaine *>(copie->getCriteres().at(0));
+    QVERIFY(texteCopie);
+    QCOMPARE(texteCopie->getExpression(), QStringLiteral("pont"));
+    QCOMPARE(texteCopie->getCheckRule(), CritereChaine::Contient);
+    auto *sousCopie = dynamic_cast<CritereOperateur *>(copie->getCriteres().at(1));
+    QVERIFY(sousCopie && sousCopie != sousGroupe);
+    QCOMPARE(sousCopie->getCriteres().size(), 1);
+
+    // Changing the copy leaves the original as it was.
+    texteCopie->setExpression(QStringLiteral("autre"));
+    sousCopie->setOperateur(CritereOperateur::Ou);
+    QCOMPARE(texte->getExpression(), QStringLiteral("pont"));
+    QCOMPARE(sousGroupe->getOperateur(), CritereOperateur::Et);
+}
+
+QTEST_GUILESS_MAIN(TstCritereOperateur)
 #include "tst_critereoperateur.moc"
