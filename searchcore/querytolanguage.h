@@ -11,11 +11,14 @@ class CritereRecherche;
 /**
  * Renders a search, or one criterion, as French prose meant to be read
  * aloud. Every word goes through Qt's translation in the context
- * "QueryToLanguage". Samples in docs/prose.md.
+ * "QueryToLanguage". Rules and samples in docs/prose.md.
  *
  * search.accept(visitor) then toStr() gives the text of a whole search:
  * displayed fields, which records are kept, sort order and grouping, one
- * paragraph each. Visiting a criterion gives its sentence.
+ * paragraph each. Visiting a criterion gives its sentence ("Le nom est
+ * défini."); visiting a group gives its heading and its conditions as an
+ * indented list. Each visit appends a paragraph; paragraphs are separated by
+ * a blank line. The text is plain (no markup), for QTextEdit::setPlainText().
  */
 class SEARCHCORE_EXPORT QueryToLanguage : public QueryVisitor
 {
@@ -30,7 +33,8 @@ public:
 
     /**
      * The text of a tree item: a leaf's sentence, or a group's heading
-     * ("Toutes les conditions suivantes sont remplies"). Empty for null.
+     * ("Toutes les conditions suivantes sont remplies"), with a capital
+     * first letter and no final full stop. Empty for null.
      */
     static QString text(const CritereRecherche *critere);
 
@@ -45,6 +49,8 @@ public:
     void visit(const CritereTime &critere) override;
 
 private:
+    void ajouter(const QString &paragraphe);
+
     QString mTexte;
 };
 
