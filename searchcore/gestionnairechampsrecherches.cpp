@@ -46,6 +46,8 @@ bool GestionnaireChampsRecherches::loadFields(const QString &fichier)
     QFile file(fichier);
     if (!file.open(QIODevice::ReadOnly)) {
         retirerChamps();
+        mSujet = sujetParDefaut();
+        mGenreSujet = FieldDescriptor::Feminin;
         mErreur = tr("Impossible d'ouvrir le fichier des champs «\u00A0%1\u00A0»\u00A0: %2")
                       .arg(fichier, file.errorString());
         return false;
@@ -82,7 +84,7 @@ QString GestionnaireChampsRecherches::errorString() const { return mErreur; }
 
 FieldDescriptor *GestionnaireChampsRecherches::ajouterChamp(const FieldDescriptor &champ)
 {
-    if (champ.getUuid().isNull() || fieldDescriptor(champ.getUuid())
+    if (champ.getUuid().isNull() || champ.fieldName().isEmpty() || fieldDescriptor(champ.getUuid())
         || mChamps.contains(champ.fieldName()))
         return nullptr;
     auto *copie = new FieldDescriptor(champ);

@@ -50,8 +50,8 @@ public:
 
     /**
      * Adds a copy of @p champ to the fields, for a host that builds its
-     * fields itself. Refused (null) when the identifier is null or the
-     * identifier or field name is already taken. The manager owns the copy
+     * fields itself. Refused (null) when the identifier is null, the field
+     * name empty, or the identifier or field name already taken. The manager owns the copy
      * and answers it.
      */
     FieldDescriptor *ajouterChamp(const FieldDescriptor &champ);
