@@ -1,0 +1,64 @@
+#ifndef VUDIDURODOZUR_TESTS_REPONSEMODALE_H
+#define VUDIDURODOZUR_TESTS_REPONSEMODALE_H
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtWidgets/QMessageBox>
+
+#include <functional>
+
+/**
+ * Answers the next modal window that opens, for tests that call something
+ * blocking (a message box, a dialog's exec(), a file dialog).
+ *
+ * Arm it before the blocking call: it polls QApplication::activeModalWidget()
+ * from the event loop of that window, a bounded number of times, and runs
+ * the action on the first modal widget it finds. What it saw (window title,
+ * message text, class) is recorded for the test to check afterwards. If no
+ * modal window opens within the tries, it gives up and says so, instead of
+ * leaving the test hanging.
+ *
+ *     ReponseModale reponse(ReponseModale::cliquer(QMessageBox::Ok));
+ *     QVERIFY(!editeur.verifierCritere());
+ *     QVERIFY(reponse.aRepondu());
+ *     QCOMPARE(reponse.texte(), "Le texte doit être défini");
+ */
+class ReponseModale : public QObject
+{
+    Q_OBJECT
+
+public:
+    using Action = std::function<void(QWidget *modal)>;
+
+    /// Runs @p action on the first modal window found within @p essais tries, 20 ms apart.
+    explicit ReponseModale(Action action, int essais = 250);
+    ~ReponseModale() override;
+
+    /// An action that clicks @p bouton of a message box (any other window is closed).
+    static Action cliquer(QMessageBox::StandardButton bouton);
+
+    bool aRepondu() const;
+    /// How many modal windows were answered (more than one if several opened).
+    int reponses() const;
+    QString titre() const;
+    /// The message box's text; empty for another kind of window.
+    QString texte() const;
+    QString classe() const;
+    /// Keep answering every modal window that opens (e.g. a warning shown at each press).
+    void setRepeter(bool repeter);
+
+private:
+    void sonder();
+
+    Action mAction;
+    int mEssaisRestants;
+    int mEssais;
+    int mReponses = 0;
+    bool mRepeter = false;
+    QString mTitre;
+    QString mTexte;
+    QString mClasse;
+};
+
+#endif

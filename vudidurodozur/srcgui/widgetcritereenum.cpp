@@ -1,0 +1,92 @@
+#include "widgetcritereenum.h"
+
+#include "ui_widgetcritereenum.h"
+
+#include <critereenum.h>
+
+#include <QtWidgets/QMessageBox>
+
+#include <memory>
+
+WidgetCritereEnum::WidgetCritereEnum(const FieldDescriptor &descripteur, QWidget *parent)
+    : InterfaceDefinitionCritere(descripteur, parent)
+    , ui(new Ui::WidgetCritereEnum)
+{
+    ui->setupUi(this);
+    // The values come from the core's criterion for the field, never from here.
+    const std::unique_ptr<CritereRecherche> modele(critere());
+    if (modele)
+        setCritere(*modele);
+}
+
+WidgetCritereEnum::WidgetCritereEnum()
+    : InterfaceDefinitionCritere(QStringLiteral("FILTRAGE_ENUM"))
+    , ui(nullptr)
+{
+}
+
+WidgetCritereEnum::~WidgetCritereEnum()
+{
+    delete ui;
+}
+
+InterfaceDefinitionCritere *WidgetCritereEnum::clone(const FieldDescriptor &descripteur) const
+{
+    return new WidgetCritereEnum(descripteur, parentWidget());
+}
+
+QStringList WidgetCritereEnum::selected() const
+{
+    QStringList valeurs;
+    for (int ligne = 0; ligne < ui->mListWidget->count(); ++ligne) {
+        const QListWidgetItem *item = ui->mListWidget->item(ligne);
+        if (item->checkState() == Qt::Checked)
+            valeurs.append(item->text());
+    }
+    return valeurs;
+}
+
+bool WidgetCritereEnum::verifierCritere() const
+{
+    if (!selected().isEmpty())
+        return true;
+    QMessageBox::warning(const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
+                         tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
+}
+
+void WidgetCritereEnum::clear()
+{
+    for (int ligne = 0; ligne < ui->mListWidget->count(); ++ligne)
+        ui->mListWidget->item(ligne)->setCheckState(Qt::Unchecked);
+}
+
+CritereRecherche *WidgetCritereEnum::critere() const
+{
+    CritereRecherche *nouveau = descripteur().critereRecherche();
+    auto *enumere = dynamic_cast<CritereEnum *>(nouveau);
+    if (!enumere) {
+        delete nouveau;
+        return nullptr;
+    }
+    enumere->setActivatedValues(selected());
+    enumere->setInversion(ui->mCbInversion->isChecked());
+    return enumere;
+}
+
+void WidgetCritereEnum::setCritere(const CritereRecherche &critere)
+{
+    const auto *enumere = dynamic_cast<const CritereEnum *>(&critere);
+    if (!enumere)
+        return;
+    ui->mListWidget->clear();
+    const QStringList activees = enumere->activatedValues();
+    const QStringList valeurs = enumere->availableValues();
+    for (const QString &valeur : valeurs) {
+        auto *item = new QListWidgetItem(valeur, ui->mListWidget);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(activees.contains(valeur) ? Qt::Checked : Qt::Unchecked);
+    }
+    ui->mCbInversion->setChecked(enumere->getInversion());
+}

@@ -1,0 +1,80 @@
+#include "widgetcriteretime.h"
+
+#include "ui_widgetcriteretime.h"
+
+#include <criteretime.h>
+
+#include <QtCore/QTime>
+#include <QtWidgets/QMessageBox>
+
+WidgetCritereTime::WidgetCritereTime(const FieldDescriptor &descripteur, QWidget *parent)
+    : InterfaceDefinitionCritere(descripteur, parent)
+    , ui(new Ui::WidgetCritereTime)
+{
+    ui->setupUi(this);
+    clear();
+}
+
+WidgetCritereTime::WidgetCritereTime()
+    : InterfaceDefinitionCritere(QStringLiteral("FILTRAGE_TIME"))
+    , ui(nullptr)
+{
+}
+
+WidgetCritereTime::~WidgetCritereTime()
+{
+    delete ui;
+}
+
+InterfaceDefinitionCritere *WidgetCritereTime::clone(const FieldDescriptor &descripteur) const
+{
+    return new WidgetCritereTime(descripteur, parentWidget());
+}
+
+bool WidgetCritereTime::verifierCritere() const
+{
+    if (ui->mTeDebut->time() <= ui->mTeFin->time())
+        return true;
+    QMessageBox::warning(const_cast<WidgetCritereTime *>(this), tr("Critére invalide"),
+                         tr("La date de débt doit être antérieure à la date de fin"),
+                         QMessageBox::Ok, QMessageBox::NoButton);
+    return false;
+}
+
+void WidgetCritereTime::clear()
+{
+    // Two readings of the clock: a new editor holds a range when they differ.
+    ui->mTeDebut->setTime(QTime::currentTime());
+    ui->mTeFin->setTime(QTime::currentTime());
+}
+
+CritereRecherche *WidgetCritereTime::critere() const
+{
+    CritereRecherche *nouveau = descripteur().critereRecherche();
+    auto *heure = dynamic_cast<CritereDateTime *>(nouveau);
+    if (!heure) {
+        delete nouveau;
+        return nullptr;
+    }
+    heure->setInversion(ui->mCbInversion->isChecked());
+    const QTime debut = ui->mTeDebut->time();
+    const QTime fin = ui->mTeFin->time();
+    if (debut != fin) {
+        heure->setOperateurG(CritereRange::SuperieurOuEgal, QVariant(debut), CritereDateTime::Heure);
+        heure->setOperateurD(CritereRange::InferieurOuEgal, QVariant(fin), CritereDateTime::Heure);
+    } else {
+        heure->setOperateurG(CritereRange::Egal, QVariant(debut), CritereDateTime::Heure);
+        heure->setOperateurD(CritereRange::Egal, QVariant(fin), CritereDateTime::Heure);
+    }
+    return heure;
+}
+
+void WidgetCritereTime::setCritere(const CritereRecherche &critere)
+{
+    const auto *range = dynamic_cast<const CritereRange *>(&critere);
+    if (!range)
+        return;
+    ui->mTeDebut->setTime(range->valeurG().toTime());
+    ui->mTeFin->setTime(range->valeurD().toTime());
+    ui->mCbInversion->setChecked(range->getInversion());
+}
