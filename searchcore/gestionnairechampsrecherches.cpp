@@ -127,7 +127,10 @@ const FieldDescriptor *GestionnaireChampsRecherches::substitut(const QUuid &uuid
     auto *remplacant = new FieldDescriptor(this);
     remplacant->setUuid(uuid);
     remplacant->setSubstitut(true);
-    remplacant->setFieldName(uuid.toString());
+    // The field name of a placeholder is the name the search knew (the
+    // identifier when none was given): the search writer writes it back
+    // instead of the "Champ inconnu" presentation.
+    remplacant->setFieldName(libelle.isEmpty() ? uuid.toString() : libelle);
     remplacant->setTypeFiltrage(typeFiltrage);
     remplacant->setGenre(FieldDescriptor::Masculin);
     remplacant->setElision(FieldDescriptor::SansElision);

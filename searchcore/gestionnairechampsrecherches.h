@@ -66,7 +66,10 @@ public:
     /**
      * The placeholder for a field the manager does not have, made on first
      * request: presentation "Champ inconnu" (with @p libelle, the name the
-     * search last knew, when given), filtering type @p typeFiltrage.
+     * search last knew, when given), filtering type @p typeFiltrage, and as
+     * field name @p libelle itself (the identifier's text when empty), which
+     * the search writer writes back. The first request for an identifier
+     * decides; later ones get the same placeholder.
      * Null for a null identifier or one of the manager's own fields.
      */
     const FieldDescriptor *substitut(const QUuid &uuid, const QString &typeFiltrage,

@@ -1,19 +1,447 @@
 #include "querytoxml.h"
 
+#include "criterebooleen.h"
+#include "criterechaine.h"
+#include "criteredate.h"
+#include "critereentier.h"
+#include "critereenum.h"
+#include "critereoperateur.h"
+#include "criteretime.h"
+#include "fielddescriptor.h"
+#include "querysearch.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QLocale>
+#include <QtCore/QTimeZone>
+#include <QtCore/QVariant>
+
+#include <cmath>
+
+namespace {
+
+// What XML 1.0 can carry: tab, line feed, carriage return, U+0020 to
+// U+D7FF, U+E000 to U+FFFD and the supplementary planes (a surrogate pair).
+// Anything else would make a file that no parser reads back.
+bool unitePermise(char16_t c)
+{
+    return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t'
+        || c == u'\n' || c == u'\r';
+}
+
+bool pairePermise(const QString &texte, qsizetype i)
+{
+    return QChar::isHighSurrogate(texte.at(i).unicode()) && i + 1 < texte.size()
+        && QChar::isLowSurrogate(texte.at(i + 1).unicode());
+}
+
+// @p texte without the characters XML cannot carry; shares the string when
+// there are none, which is nearly always.
+QString sansCaracteresInterdits(const QString &texte)
+{
+    qsizetype i = 0;
+    const qsizetype n = texte.size();
+    while (i < n) {
+        if (unitePermise(texte.at(i).unicode()))
+            ++i;
+        else if (pairePermise(texte, i))
+            i += 2;
+        else
+            break;
+    }
+    if (i == n)
+        return texte;
+    QString propre = texte.left(i);
+    while (i < n) {
+        if (unitePermise(texte.at(i).unicode())) {
+            propre += texte.at(i);
+            ++i;
+        } else if (pairePermise(texte, i)) {
+            propre += texte.at(i);
+            propre += texte.at(i + 1);
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+    return propre;
+}
+
+QString deuxChiffres(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+// ISO 8601 calendar date. Qt::ISODate writes nothing outside years 0 to
+// 9999; years before 1 get a minus sign and later ones more digits, so that
+// every valid QDate comes back.
+QString texteDate(const QDate &date)
+{
+    if (!date.isValid())
+        return QString();
+    const int annee = date.year();
+    return (annee < 0 ? QStringLiteral("-") : QString())
+        + QStringLiteral("%1").arg(qAbs(annee), 4, 10, QLatin1Char('0')) + QLatin1Char('-')
+        + deuxChiffres(date.month()) + QLatin1Char('-') + deuxChiffres(date.day());
+}
+
+// Always with milliseconds, so that the text has one shape only.
+QString texteHeure(const QTime &heure)
+{
+    if (!heure.isValid())
+        return QString();
+    return deuxChiffres(heure.hour()) + QLatin1Char(':') + deuxChiffres(heure.minute())
+        + QLatin1Char(':') + deuxChiffres(heure.second()) + QLatin1Char('.')
+        + QStringLiteral("%1").arg(heure.msec(), 3, 10, QLatin1Char('0'));
+}
+
+QString texteDecalage(int secondes)
+{
+    const int absolu = qAbs(secondes);
+    QString texte = (secondes < 0 ? QStringLiteral("-") : QStringLiteral("+"))
+        + deuxChiffres(absolu / 3600) + QLatin1Char(':') + deuxChiffres(absolu / 60 % 60);
+    if (absolu % 60)
+        texte += QLatin1Char(':') + deuxChiffres(absolu % 60);
+    return texte;
+}
+
+// The date and time as the moment's own clock shows them, then what that
+// clock is: nothing for local time, Z for UTC, the offset, or the offset
+// followed by the zone's identifier in brackets.
+QString texteDateHeure(const QDateTime &moment)
+{
+    if (!moment.isValid())
+        return QString();
+    QString texte = texteDate(moment.date()) + QLatin1Char('T') + texteHeure(moment.time());
+    switch (moment.timeSpec()) {
+    case Qt::LocalTime:
+        break;
+    case Qt::UTC:
+        texte += QLatin1Char('Z');
+        break;
+    case Qt::OffsetFromUTC:
+        texte += texteDecalage(moment.offsetFromUtc());
+        break;
+    case Qt::TimeZone:
+        texte += texteDecalage(moment.offsetFromUtc()) + QLatin1Char('[')
+            + QString::fromLatin1(moment.timeZone().id()) + QLatin1Char(']');
+        break;
+    }
+    return texte;
+}
+
+QString texteDouble(double d)
+{
+    // The shortest text that reads back as the same double; the sign of a
+    // zero would otherwise be lost.
+    if (d == 0 && std::signbit(d))
+        return QStringLiteral("-0");
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+QString texteBooleen(bool valeur)
+{
+    return valeur ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
 QueryToXml::QueryToXml(QIODevice *device)
     : QXmlStreamWriter(device)
 {
 }
 
 QueryToXml::~QueryToXml() = default;
-int QueryToXml::version() { return 1; }
-void QueryToXml::visit(const QuerySearch &) {} // TODO
-void QueryToXml::visit(const CritereOperateur &) {}
-void QueryToXml::visit(const CritereBooleen &) {}
-void QueryToXml::visit(const CritereChaine &) {}
-void QueryToXml::visit(const CritereEnum &) {}
-void QueryToXml::visit(const CritereEntier &) {}
-void QueryToXml::visit(const CritereDate &) {}
-void QueryToXml::visit(const CritereTime &) {}
-void QueryToXml::ecrireEnTeteCritere(const CritereRecherche &) {}
-void QueryToXml::ecrireBornes(const CritereRange &, const int *, const int *) {}
+
+int QueryToXml::version()
+{
+    return 1;
+}
+
+void QueryToXml::ecrireTexte(const QString &texte)
+{
+    // The parser turns a raw carriage return into a line feed: it must go
+    // out as a character reference. Characters XML cannot carry are dropped.
+    const qsizetype n = texte.size();
+    qsizetype debut = 0;
+    qsizetype i = 0;
+    auto ecrireMorceau = [&](qsizetype fin) {
+        if (fin <= debut)
+            return;
+        if (debut == 0 && fin == n)
+            writeCharacters(texte);
+        else
+            writeCharacters(texte.mid(debut, fin - debut));
+    };
+    while (i < n) {
+        const char16_t c = texte.at(i).unicode();
+        if (c != u'\r' && unitePermise(c)) {
+            ++i;
+        } else if (pairePermise(texte, i)) {
+            i += 2;
+        } else {
+            ecrireMorceau(i);
+            if (c == u'\r')
+                writeEntityReference(QStringLiteral("#13"));
+            debut = ++i;
+        }
+    }
+    ecrireMorceau(n);
+}
+
+void QueryToXml::ecrireElementTexte(const QString &nom, const QString &texte)
+{
+    writeStartElement(nom);
+    ecrireTexte(texte);
+    writeEndElement();
+}
+
+void QueryToXml::ecrireAttribut(const QString &nom, const QString &valeur)
+{
+    // QXmlStreamWriter writes tabs and line breaks of attribute values as
+    // character references already.
+    writeAttribute(nom, sansCaracteresInterdits(valeur));
+}
+
+void QueryToXml::ecrireBooleen(const QString &nom, bool valeur)
+{
+    writeAttribute(nom, texteBooleen(valeur));
+}
+
+QString QueryToXml::libelle(const FieldDescriptor &champ)
+{
+    if (!champ.estSubstitut())
+        return champ.presentation();
+    // The manager keeps in a placeholder's field name the name the search
+    // knew, and the identifier when there was none; the presentation
+    // ("Champ inconnu ...") must not replace it in the file.
+    return champ.fieldName() == champ.identifiant() ? QString() : champ.fieldName();
+}
+
+bool QueryToXml::ecrivable(const CritereRecherche &critere)
+{
+    // The reader refuses a criterion without a field identifier: written,
+    // it would make the whole file unreadable.
+    return critere.hasFieldDescriptor() && !critere.fieldDescriptor().getUuid().isNull();
+}
+
+void QueryToXml::visit(const QuerySearch &search)
+{
+    writeStartDocument();
+    writeStartElement(QStringLiteral("recherche"));
+    writeAttribute(QStringLiteral("version"), QString::number(version()));
+    ecrireBooleen(QStringLiteral("lectureSeule"), search.readOnly());
+    ecrireBooleen(QStringLiteral("grouper"), search.groupBy());
+
+    ecrireElementTexte(QStringLiteral("id"), search.getId());
+    ecrireElementTexte(QStringLiteral("nom"), search.getNom());
+    ecrireElementTexte(QStringLiteral("description"), search.getDescription());
+
+    writeStartElement(QStringLiteral("champsAffiches"));
+    for (const ActivableField &entree : search.requestedFields()) {
+        const FieldDescriptor *champ = entree.fieldDescriptor();
+        if (!champ || champ->getUuid().isNull())
+            continue;
+        writeEmptyElement(QStringLiteral("champ"));
+        writeAttribute(QStringLiteral("uuid"), champ->identifiant());
+        ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
+        ecrireBooleen(QStringLiteral("selection"), entree.isSelected());
+    }
+    writeEndElement();
+
+    writeStartElement(QStringLiteral("tri"));
+    for (const OrderedField &entree : search.orderedFields()) {
+        const FieldDescriptor *champ = entree.fieldDescriptor();
+        if (!champ || champ->getUuid().isNull())
+            continue;
+        writeEmptyElement(QStringLiteral("champ"));
+        writeAttribute(QStringLiteral("uuid"), champ->identifiant());
+        ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
+        ecrireBooleen(QStringLiteral("selection"), entree.isSelected());
+        writeAttribute(QStringLiteral("ordre"),
+                       entree.asc() ? QStringLiteral("croissant") : QStringLiteral("decroissant"));
+    }
+    writeEndElement();
+
+    writeStartElement(QStringLiteral("criteres"));
+    if (const CritereOperateur *racine = search.critere())
+        racine->accept(*this);
+    writeEndElement();
+
+    writeEndElement();
+    writeEndDocument();
+}
+
+void QueryToXml::visit(const CritereOperateur &groupe)
+{
+    writeStartElement(QStringLiteral("groupe"));
+    writeAttribute(QStringLiteral("operateur"),
+                   groupe.getOperateur() == CritereOperateur::Et ? QStringLiteral("et")
+                                                                 : QStringLiteral("ou"));
+    ecrireBooleen(QStringLiteral("inversion"), groupe.getInversion());
+    for (const CritereRecherche *enfant : groupe.getCriteres())
+        enfant->accept(*this);
+    writeEndElement();
+}
+
+void QueryToXml::ecrireEnTeteCritere(const CritereRecherche &critere)
+{
+    const FieldDescriptor &champ = critere.fieldDescriptor();
+    writeAttribute(QStringLiteral("champ"), champ.identifiant());
+    ecrireAttribut(QStringLiteral("libelle"), libelle(champ));
+    ecrireBooleen(QStringLiteral("inversion"), critere.getInversion());
+}
+
+void QueryToXml::visit(const CritereBooleen &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeEmptyElement(QStringLiteral("booleen"));
+    ecrireEnTeteCritere(critere);
+    ecrireBooleen(QStringLiteral("etat"), critere.getState());
+}
+
+void QueryToXml::visit(const CritereChaine &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeStartElement(QStringLiteral("chaine"));
+    ecrireEnTeteCritere(critere);
+    writeAttribute(QStringLiteral("regle"), QString::number(int(critere.getCheckRule())));
+    ecrireElementTexte(QStringLiteral("expression"), critere.getExpression());
+    writeEndElement();
+}
+
+void QueryToXml::visit(const CritereEnum &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeStartElement(QStringLiteral("enum"));
+    ecrireEnTeteCritere(critere);
+    // Only the lists the reader knows: another subclass's values are kept,
+    // as those of a field-defined list, rather than make the file unreadable.
+    const QString nom = critere.nomEnumeration();
+    const bool connue = nom == QLatin1String("DOW") || nom == QLatin1String("Month");
+    writeAttribute(QStringLiteral("liste"), connue ? nom : QString());
+    const QStringList valeurs = critere.activatedValues();
+    for (const QString &valeur : valeurs)
+        ecrireElementTexte(QStringLiteral("valeur"), valeur);
+    writeEndElement();
+}
+
+void QueryToXml::visit(const CritereEntier &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeStartElement(QStringLiteral("entier"));
+    ecrireEnTeteCritere(critere);
+    ecrireBornes(critere, nullptr, nullptr);
+    writeStartElement(QStringLiteral("valeurs"));
+    const QList<int> valeurs = critere.getValues();
+    for (int valeur : valeurs)
+        writeTextElement(QStringLiteral("v"), QString::number(valeur));
+    writeEndElement();
+    writeEndElement();
+}
+
+void QueryToXml::visit(const CritereDate &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeStartElement(QStringLiteral("date"));
+    ecrireEnTeteCritere(critere);
+    const int uniteG = critere.uniteG();
+    const int uniteD = critere.uniteD();
+    ecrireBornes(critere, &uniteG, &uniteD);
+    writeEndElement();
+}
+
+void QueryToXml::visit(const CritereTime &critere)
+{
+    if (!ecrivable(critere))
+        return;
+    writeStartElement(QStringLiteral("heure"));
+    ecrireEnTeteCritere(critere);
+    const int uniteG = critere.uniteG();
+    const int uniteD = critere.uniteD();
+    ecrireBornes(critere, &uniteG, &uniteD);
+    writeEndElement();
+}
+
+void QueryToXml::ecrireBornes(const CritereRange &critere, const int *uniteG, const int *uniteD)
+{
+    struct Cote
+    {
+        const char16_t *nom;
+        int regle;
+        QVariant valeur;
+        const int *unite;
+    };
+    const Cote cotes[] = {{u"G", critere.operateurG(), critere.valeurG(), uniteG},
+                          {u"D", critere.operateurD(), critere.valeurD(), uniteD}};
+    for (const Cote &cote : cotes) {
+        writeStartElement(QStringLiteral("borne"));
+        writeAttribute(QStringLiteral("cote"), QString::fromUtf16(cote.nom));
+        writeAttribute(QStringLiteral("regle"), QString::number(cote.regle));
+        if (cote.unite)
+            writeAttribute(QStringLiteral("unite"), QString::number(*cote.unite));
+        ecrireValeur(cote.valeur);
+        writeEndElement();
+    }
+}
+
+void QueryToXml::ecrireValeur(const QVariant &valeur)
+{
+    QString type;
+    QString texte;
+    switch (valeur.typeId()) {
+    case QMetaType::UnknownType:
+        type = QStringLiteral("vide");
+        break;
+    case QMetaType::Int:
+        type = QStringLiteral("int");
+        texte = QString::number(valeur.toInt());
+        break;
+    case QMetaType::LongLong:
+        type = QStringLiteral("longlong");
+        texte = QString::number(valeur.toLongLong());
+        break;
+    case QMetaType::UInt:
+        type = QStringLiteral("uint");
+        texte = QString::number(valeur.toUInt());
+        break;
+    case QMetaType::ULongLong:
+        type = QStringLiteral("ulonglong");
+        texte = QString::number(valeur.toULongLong());
+        break;
+    case QMetaType::Double:
+        type = QStringLiteral("double");
+        texte = texteDouble(valeur.toDouble());
+        break;
+    case QMetaType::Bool:
+        type = QStringLiteral("bool");
+        texte = texteBooleen(valeur.toBool());
+        break;
+    case QMetaType::QDate:
+        type = QStringLiteral("date");
+        texte = texteDate(valeur.toDate());
+        break;
+    case QMetaType::QTime:
+        type = QStringLiteral("heure");
+        texte = texteHeure(valeur.toTime());
+        break;
+    case QMetaType::QDateTime:
+        type = QStringLiteral("dateheure");
+        texte = texteDateHeure(valeur.toDateTime());
+        break;
+    default:
+        // QString itself, and the documented fallback for every other type:
+        // its text, read back as a QString.
+        type = QStringLiteral("chaine");
+        texte = valeur.toString();
+        break;
+    }
+    writeStartElement(QStringLiteral("valeur"));
+    writeAttribute(QStringLiteral("type"), type);
+    ecrireTexte(texte);
+    writeEndElement();
+}

@@ -7,7 +7,9 @@
 
 class CritereRange;
 class CritereRecherche;
+class FieldDescriptor;
 class QIODevice;
+class QVariant;
 
 /**
  * Writes a search as a ".qse" XML document (docs/format-recherche.md).
@@ -38,8 +40,19 @@ public:
     void visit(const CritereTime &critere) override;
 
 private:
+    /// False for a criterion without a field identifier, which is not written.
+    static bool ecrivable(const CritereRecherche &critere);
+    /// The "libelle" written for a field: its presentation, or for a
+    /// placeholder the name the search knew it by.
+    static QString libelle(const FieldDescriptor &champ);
     void ecrireEnTeteCritere(const CritereRecherche &critere);
     void ecrireBornes(const CritereRange &critere, const int *uniteG, const int *uniteD);
+    void ecrireValeur(const QVariant &valeur);
+    /// Writes @p texte as character data that reads back unchanged.
+    void ecrireTexte(const QString &texte);
+    void ecrireElementTexte(const QString &nom, const QString &texte);
+    void ecrireAttribut(const QString &nom, const QString &valeur);
+    void ecrireBooleen(const QString &nom, bool valeur);
 };
 
 #endif

@@ -1,9 +1,584 @@
+#include "fixtures.h"
+
+#include <criterebooleen.h>
+#include <criterechaine.h>
+#include <criteredate.h>
+#include <critereentier.h>
+#include <critereenum.h>
+#include <critereoperateur.h>
+#include <criteretime.h>
+#include <querystreamreader.h>
+#include <querytoxml.h>
+
+#include <QtCore/QBuffer>
+#include <QtCore/QDateTime>
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryFile>
+#include <QtCore/QTimeZone>
+#include <QtCore/QUrl>
+#include <QtCore/QXmlStreamReader>
 #include <QtTest/QTest>
 
-class Tstquerytoxml : public QObject
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+namespace {
+
+// 0 leaves auto-formatting off; otherwise the indentation (-1: tabs).
+QByteArray ecrire(const QuerySearch &recherche, int indentation = 0)
 {
-    Q_OBJECT
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer(&tampon);
+    if (indentation != 0) {
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(indentation);
+    }
+    recherche.accept(writer);
+    return tampon.data();
+}
+
+QByteArray ecrireCritere(const CritereRecherche &critere)
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer(&tampon);
+    critere.accept(writer);
+    return tampon.data();
+}
+
+std::unique_ptr<QuerySearch> relire(const QByteArray &xml, GestionnaireChampsRecherches &g)
+{
+    QBuffer tampon;
+    tampon.setData(xml);
+    tampon.open(QIODevice::ReadOnly);
+    QueryStreamReader reader(&tampon);
+    std::unique_ptr<QuerySearch> recherche(reader.readQuery(g));
+    if (!recherche)
+        qWarning("readQuery: %s", qPrintable(reader.errorString()));
+    return recherche;
+}
+
+// What a plain parser says of the document: empty when it reads to its end.
+QString erreurXml(const QByteArray &xml)
+{
+    QXmlStreamReader xmlReader(xml);
+    while (!xmlReader.atEnd())
+        xmlReader.readNext();
+    return xmlReader.hasError() ? xmlReader.errorString() : QString();
+}
+
+QString decrire(const QVariant &v)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(v.typeName() ? v.typeName() : "invalid"),
+                                       v.toString());
+}
+
+// Stricter than QVariant's ==: doubles bit for bit (NaN and -0 included),
+// moments with their timeSpec(), offset and zone.
+bool memeValeur(const QVariant &a, const QVariant &b)
+{
+    if (a.metaType() != b.metaType())
+        return false;
+    if (a.typeId() == QMetaType::Double) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+    }
+    if (a.typeId() == QMetaType::QDateTime) {
+        const QDateTime x = a.toDateTime();
+        const QDateTime y = b.toDateTime();
+        if (!x.isValid() || !y.isValid())
+            return x.isValid() == y.isValid() && x.isNull() == y.isNull();
+        return x.date() == y.date() && x.time() == y.time() && x.timeSpec() == y.timeSpec()
+            && x.offsetFromUtc() == y.offsetFromUtc() && x.timeZone() == y.timeZone();
+    }
+    return a == b;
+}
+
+QuerySearch *rechercheVide(const GestionnaireChampsRecherches &g)
+{
+    return g.instancierQuery(QStringLiteral("vide"), QString(), QString());
+}
+
+// An enumeration subclass with a list name the format does not know.
+class CriterePays : public CritereEnum
+{
+public:
+    using CritereEnum::CritereEnum;
+    QString nomEnumeration() const override { return QStringLiteral("Pays"); }
 };
 
-QTEST_GUILESS_MAIN(Tstquerytoxml)
+} // namespace
+
+class TstQueryToXml : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void completeSearchRoundTrips_data();
+    void completeSearchRoundTrips();
+    void writesTheDocumentedForm();
+    void documentIsCompleteWhenAcceptReturns();
+    void writesToAFile();
+    void boundValuesKeepTheirType_data();
+    void boundValuesKeepTheirType();
+    void otherTypesAreWrittenAsText_data();
+    void otherTypesAreWrittenAsText();
+    void freeTextsRoundTripExactly_data();
+    void freeTextsRoundTripExactly();
+    void charactersXmlCannotCarryAreDropped_data();
+    void charactersXmlCannotCarryAreDropped();
+    void searchWithoutCriteria();
+    void emptyGroupsRoundTrip();
+    void criterionAloneWritesItsElementOnly();
+    void criterionWithoutFieldIsNotWritten();
+    void unknownEnumerationListIsWrittenAsFieldList();
+
+private:
+    std::unique_ptr<GestionnaireChampsRecherches> mG;
+};
+
+void TstQueryToXml::initTestCase()
+{
+    mG = Fixtures::gestionnaire();
+    QCOMPARE(QueryToXml::version(), 1);
+}
+
+void TstQueryToXml::completeSearchRoundTrips_data()
+{
+    QTest::addColumn<int>("indentation");
+    QTest::newRow("compact") << 0;
+    QTest::newRow("formatted, indent 1") << 1;
+    QTest::newRow("formatted, indent 4") << 4;
+    QTest::newRow("formatted, tabs") << -1;
+}
+
+void TstQueryToXml::completeSearchRoundTrips()
+{
+    QFETCH(int, indentation);
+    std::unique_ptr<QuerySearch> original(Fixtures::rechercheComplete(*mG));
+    const QByteArray xml = ecrire(*original, indentation);
+    QCOMPARE(erreurXml(xml), QString());
+    std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+    QVERIFY(lu);
+    QVERIFY(Fixtures::memeRecherche(*original, *lu));
+    QCOMPARE(lu->gestionnaire(), mG.get());
+    // Written again, the search gives the same bytes: nothing drifts.
+    QCOMPARE(ecrire(*lu, indentation), xml);
+}
+
+void TstQueryToXml::writesTheDocumentedForm()
+{
+    // The file is the complete sample of docs/format-recherche.md.
+    QFile attendu(QStringLiteral(TESTDATA_DIR "/recherche-complete.qse"));
+    QVERIFY(attendu.open(QIODevice::ReadOnly));
+    std::unique_ptr<QuerySearch> recherche(Fixtures::rechercheComplete(*mG));
+    const QByteArray ecrit = ecrire(*recherche, 1);
+    QCOMPARE(QString::fromUtf8(ecrit), QString::fromUtf8(attendu.readAll()));
+}
+
+void TstQueryToXml::documentIsCompleteWhenAcceptReturns()
+{
+    std::unique_ptr<QuerySearch> recherche(Fixtures::rechercheComplete(*mG));
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer(&tampon);
+    writer.setAutoFormatting(true);
+    recherche->accept(writer);
+    // The writer is still alive: nothing may wait for its destruction.
+    QVERIFY(!writer.hasError());
+    const QByteArray xml = tampon.data();
+    QVERIFY(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>"));
+
+    QXmlStreamReader xmlReader(xml);
+    QVERIFY(xmlReader.readNextStartElement());
+    QCOMPARE(xmlReader.name(), QStringLiteral("recherche"));
+    QCOMPARE(xmlReader.attributes().value(QStringLiteral("version")), QStringLiteral("1"));
+    QCOMPARE(xmlReader.attributes().value(QStringLiteral("lectureSeule")),
+             QStringLiteral("true"));
+    QCOMPARE(xmlReader.attributes().value(QStringLiteral("grouper")), QStringLiteral("true"));
+    while (!xmlReader.atEnd())
+        xmlReader.readNext();
+    QVERIFY2(!xmlReader.hasError(), qPrintable(xmlReader.errorString()));
+    QCOMPARE(xmlReader.tokenType(), QXmlStreamReader::EndDocument);
+}
+
+void TstQueryToXml::writesToAFile()
+{
+    std::unique_ptr<QuerySearch> recherche(Fixtures::rechercheComplete(*mG));
+    QTemporaryFile fichier;
+    QVERIFY(fichier.open());
+    {
+        QueryToXml writer(&fichier);
+        recherche->accept(writer);
+        QVERIFY(!writer.hasError());
+    }
+    fichier.close();
+
+    QFile relu(fichier.fileName());
+    QVERIFY(relu.open(QIODevice::ReadOnly));
+    QXmlStreamReader xmlReader(&relu);
+    int elements = 0;
+    while (!xmlReader.atEnd()) {
+        if (xmlReader.readNext() == QXmlStreamReader::StartElement)
+            ++elements;
+    }
+    QVERIFY2(!xmlReader.hasError(), qPrintable(xmlReader.errorString()));
+    QVERIFY(elements > 50);
+
+    QVERIFY(relu.seek(0));
+    QueryStreamReader reader(&relu);
+    std::unique_ptr<QuerySearch> lu(reader.readQuery(*mG));
+    QVERIFY2(lu, qPrintable(reader.errorString()));
+    QVERIFY(Fixtures::memeRecherche(*recherche, *lu));
+}
+
+void TstQueryToXml::boundValuesKeepTheirType_data()
+{
+    QTest::addColumn<QVariant>("valeur");
+    const auto ligne = [](const char *nom, const QVariant &v) { QTest::newRow(nom) << v; };
+    ligne("invalid", QVariant());
+    ligne("int 0", QVariant(0));
+    ligne("int min", QVariant(std::numeric_limits<int>::min()));
+    ligne("int max", QVariant(std::numeric_limits<int>::max()));
+    ligne("qlonglong min", QVariant(std::numeric_limits<qlonglong>::min()));
+    ligne("qlonglong max", QVariant(std::numeric_limits<qlonglong>::max()));
+    ligne("qlonglong small", QVariant(qlonglong(3)));
+    ligne("uint max", QVariant(std::numeric_limits<uint>::max()));
+    ligne("uint 0", QVariant(uint(0)));
+    ligne("qulonglong max", QVariant(std::numeric_limits<qulonglong>::max()));
+    ligne("double 0.1", QVariant(0.1));
+    ligne("double 1/3", QVariant(1.0 / 3.0));
+    ligne("double -0", QVariant(-0.0));
+    ligne("double 0", QVariant(0.0));
+    ligne("double max", QVariant(std::numeric_limits<double>::max()));
+    ligne("double denormal", QVariant(std::numeric_limits<double>::denorm_min()));
+    ligne("double -1e-300", QVariant(-1e-300));
+    ligne("double 3", QVariant(3.0));
+    ligne("double +inf", QVariant(std::numeric_limits<double>::infinity()));
+    ligne("double -inf", QVariant(-std::numeric_limits<double>::infinity()));
+    ligne("double nan", QVariant(std::numeric_limits<double>::quiet_NaN()));
+    ligne("bool true", QVariant(true));
+    ligne("bool false", QVariant(false));
+    ligne("string", QVariant(QStringLiteral("Dupont")));
+    ligne("string of digits", QVariant(QStringLiteral("42")));
+    ligne("string empty", QVariant(QString()));
+    ligne("string blanks and CR LF", QVariant(QStringLiteral(" a\r\nb\rc\t ")));
+    ligne("date", QVariant(QDate(2011, 3, 1)));
+    ligne("date null", QVariant(QDate()));
+    ligne("date year 1", QVariant(QDate(1, 1, 1)));
+    ligne("date before year 1", QVariant(QDate(-44, 3, 15)));
+    ligne("date after 9999", QVariant(QDate(12345, 12, 31)));
+    ligne("date 29 February", QVariant(QDate(2024, 2, 29)));
+    ligne("time", QVariant(QTime(8, 0, 0, 5)));
+    ligne("time midnight", QVariant(QTime(0, 0)));
+    ligne("time last ms", QVariant(QTime(23, 59, 59, 999)));
+    ligne("time null", QVariant(QTime()));
+    ligne("datetime null", QVariant(QDateTime()));
+    ligne("datetime local", QVariant(QDateTime(QDate(2011, 3, 1), QTime(8, 0, 0, 5))));
+    ligne("datetime UTC", QVariant(QDateTime(QDate(2011, 3, 1), QTime(23, 59, 59, 999), Qt::UTC)));
+    ligne("datetime offset +05:30",
+          QVariant(QDateTime(QDate(2011, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800)));
+    ligne("datetime offset -03:00",
+          QVariant(QDateTime(QDate(1999, 12, 31), QTime(21, 0, 1, 2), Qt::OffsetFromUTC,
+                             -3 * 3600)));
+    ligne("datetime offset with seconds",
+          QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 561)));
+    ligne("datetime before year 1",
+          QVariant(QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC)));
+    const QTimeZone paris("Europe/Paris");
+    if (paris.isValid()) {
+        ligne("datetime zone, winter",
+              QVariant(QDateTime(QDate(2011, 1, 15), QTime(8, 0, 0, 5), paris)));
+        ligne("datetime zone, summer",
+              QVariant(QDateTime(QDate(2011, 7, 15), QTime(8, 0), paris)));
+        // 02:30 happens twice on that night: the offset tells which.
+        const QDateTime premier = QDateTime(QDate(2011, 10, 30), QTime(0, 30), Qt::UTC);
+        ligne("datetime zone, first of a repeated hour", QVariant(premier.toTimeZone(paris)));
+        ligne("datetime zone, second of a repeated hour",
+              QVariant(premier.addSecs(3600).toTimeZone(paris)));
+    }
+    ligne("datetime zone as offset",
+          QVariant(QDateTime(QDate(2011, 3, 1), QTime(8, 0), QTimeZone(7200))));
+}
+
+void TstQueryToXml::boundValuesKeepTheirType()
+{
+    QFETCH(QVariant, valeur);
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    auto *racine = new CritereOperateur;
+    auto *entier = new CritereEntier(&Fixtures::champ(*mG, Fixtures::Visites));
+    entier->setOperateurG(CritereRange::Egal, valeur);
+    racine->appendCritere(entier);
+    auto *date = new CritereDate(&Fixtures::champ(*mG, Fixtures::DateNaissance));
+    date->setOperateurD(CritereRange::Inferieur, valeur, CritereDateTime::DateHeure);
+    racine->appendCritere(date);
+    auto *heure = new CritereTime(&Fixtures::champ(*mG, Fixtures::HeureArrivee));
+    heure->setOperateurG(CritereRange::Superieur, valeur, CritereDateTime::Heure);
+    racine->appendCritere(heure);
+    recherche->setSearch(racine);
+
+    for (int indentation : {0, 2}) {
+        const QByteArray xml = ecrire(*recherche, indentation);
+        QCOMPARE(erreurXml(xml), QString());
+        std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+        QVERIFY(lu);
+        const QList<CritereRecherche *> criteres = lu->critere()->getCriteres();
+        QCOMPARE(criteres.size(), 3);
+        const QVariant lus[] = {static_cast<CritereEntier *>(criteres.at(0))->valeurG(),
+                                static_cast<CritereDate *>(criteres.at(1))->valeurD(),
+                                static_cast<CritereTime *>(criteres.at(2))->valeurG()};
+        for (const QVariant &lue : lus)
+            QVERIFY2(memeValeur(lue, valeur),
+                     qPrintable(decrire(lue) + QStringLiteral(" != ") + decrire(valeur)));
+    }
+}
+
+void TstQueryToXml::otherTypesAreWrittenAsText_data()
+{
+    QTest::addColumn<QVariant>("valeur");
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("float") << QVariant(1.5f) << QStringLiteral("1.5");
+    QTest::newRow("url") << QVariant(QUrl(QStringLiteral("https://club.example/a b")))
+                         << QStringLiteral("https://club.example/a b");
+    QTest::newRow("byte array") << QVariant(QByteArray("abc")) << QStringLiteral("abc");
+    QTest::newRow("char") << QVariant(QChar(u'é')) << QStringLiteral("é");
+    QTest::newRow("short") << QVariant::fromValue<short>(-7) << QStringLiteral("-7");
+}
+
+void TstQueryToXml::otherTypesAreWrittenAsText()
+{
+    QFETCH(QVariant, valeur);
+    QFETCH(QString, texte);
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    auto *racine = new CritereOperateur;
+    auto *entier = new CritereEntier(&Fixtures::champ(*mG, Fixtures::Visites));
+    entier->setOperateurD(CritereRange::Egal, valeur);
+    racine->appendCritere(entier);
+    recherche->setSearch(racine);
+
+    const QByteArray xml = ecrire(*recherche);
+    QVERIFY(xml.contains("<valeur type=\"chaine\">"));
+    std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+    QVERIFY(lu);
+    const QVariant lue = static_cast<CritereEntier *>(lu->critere()->getCriteres().at(0))->valeurD();
+    QCOMPARE(lue.typeId(), int(QMetaType::QString));
+    QCOMPARE(lue.toString(), texte);
+}
+
+void TstQueryToXml::freeTextsRoundTripExactly_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("one blank") << QStringLiteral(" ");
+    QTest::newRow("blanks around") << QStringLiteral("   Du Pont   ");
+    QTest::newRow("LF only") << QStringLiteral("\n");
+    QTest::newRow("CR LF") << QStringLiteral("ligne 1\r\nligne 2\r\n");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb");
+    QTest::newRow("CR only") << QStringLiteral("\r");
+    QTest::newRow("CR CR LF LF") << QStringLiteral("\r\r\n\n");
+    QTest::newRow("tabs") << QStringLiteral("\ta\t\tb\t");
+    QTest::newRow("markup") << QStringLiteral("<nom a=\"1\">&amp; ]]> '&#13;' <![CDATA[x]]></nom>");
+    QTest::newRow("accents") << QStringLiteral("Éloïse Çà et là, cœur, «\u00A0guillemets\u00A0»");
+    QTest::newRow("emoji") << QStringLiteral("🏊 natation 🚴‍♀️ vélo 👍🏽");
+    QTest::newRow("all together") << QStringLiteral(" \t\r\n<é & 🏊>\r ");
+    QTest::newRow("noncharacters XML allows") << QStringLiteral("\uFDD0 \U0001FFFE \U0010FFFF");
+}
+
+void TstQueryToXml::freeTextsRoundTripExactly()
+{
+    QFETCH(QString, texte);
+    std::unique_ptr<QuerySearch> recherche(mG->instancierQuery(texte, texte, texte));
+    auto *racine = new CritereOperateur;
+    auto *chaine = new CritereChaine(&Fixtures::champ(*mG, Fixtures::Nom));
+    chaine->setCheckRule(CritereChaine::Contient);
+    chaine->setExpression(texte);
+    racine->appendCritere(chaine);
+    auto *enumeration = new CritereEnum(&Fixtures::champ(*mG, Fixtures::Sexe));
+    enumeration->setActivatedValues({texte, QStringLiteral("Femme"), texte});
+    racine->appendCritere(enumeration);
+    auto *entier = new CritereEntier(&Fixtures::champ(*mG, Fixtures::Visites));
+    entier->setOperateurG(CritereRange::Egal, QVariant(texte));
+    racine->appendCritere(entier);
+    recherche->setSearch(racine);
+
+    for (int indentation : {0, 1, -1}) {
+        const QByteArray xml = ecrire(*recherche, indentation);
+        QCOMPARE(erreurXml(xml), QString());
+        std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+        QVERIFY(lu);
+        QVERIFY(Fixtures::memeRecherche(*recherche, *lu));
+        QCOMPARE(lu->getId(), texte);
+    }
+}
+
+void TstQueryToXml::charactersXmlCannotCarryAreDropped_data()
+{
+    QTest::addColumn<QString>("texte");
+    QTest::addColumn<QString>("lu");
+    const QChar hautSeul(char16_t(0xD83C));
+    const QChar basSeul(char16_t(0xDFCA));
+    QTest::newRow("NUL") << (QStringLiteral("a") + QChar(u'\0') + QStringLiteral("b"))
+                         << QStringLiteral("ab");
+    QTest::newRow("controls") << QStringLiteral("\u0001x\u0008\u000B\u000C\u000E\u001Fy\u007F")
+                              << QStringLiteral("xy\u007F");
+    QTest::newRow("only controls") << QStringLiteral("\u0001\u0002") << QString();
+    QTest::newRow("lone high surrogate at end") << (QStringLiteral("a") + hautSeul)
+                                                << QStringLiteral("a");
+    QTest::newRow("lone low surrogate first") << (basSeul + QStringLiteral("a"))
+                                              << QStringLiteral("a");
+    QTest::newRow("reversed pair") << (QString(basSeul) + hautSeul + QStringLiteral("\r"))
+                                   << QStringLiteral("\r");
+    QTest::newRow("pair kept beside lone") << (QString(hautSeul) + hautSeul + basSeul)
+                                           << QStringLiteral("🏊");
+    QTest::newRow("FFFE and FFFF") << QStringLiteral("\uFFFE1\uFFFF2\uFFFD")
+                                   << QStringLiteral("12\uFFFD");
+}
+
+void TstQueryToXml::charactersXmlCannotCarryAreDropped()
+{
+    QFETCH(QString, texte);
+    QFETCH(QString, lu);
+    std::unique_ptr<QuerySearch> recherche(mG->instancierQuery(texte, texte, texte));
+    auto *racine = new CritereOperateur;
+    auto *chaine = new CritereChaine(&Fixtures::champ(*mG, Fixtures::Nom));
+    chaine->setExpression(texte);
+    racine->appendCritere(chaine);
+    auto *entier = new CritereEntier(&Fixtures::champ(*mG, Fixtures::Visites));
+    entier->setOperateurG(CritereRange::Egal, QVariant(texte));
+    racine->appendCritere(entier);
+    recherche->setSearch(racine);
+    // A placeholder's name goes into an attribute.
+    GestionnaireChampsRecherches autre;
+    const FieldDescriptor *substitut =
+        autre.substitut(QUuid::fromString(u"{0badf00d-0000-4000-8000-000000000001}"),
+                        QStringLiteral("FILTRAGE_BOOLEEN"), QStringLiteral("x") + texte);
+    QVERIFY(substitut);
+    racine->appendCritere(new CritereBooleen(substitut));
+
+    const QByteArray xml = ecrire(*recherche);
+    QCOMPARE(erreurXml(xml), QString());
+    auto g = Fixtures::gestionnaire(); // without the placeholder of another row
+    std::unique_ptr<QuerySearch> relu = relire(xml, *g);
+    QVERIFY(relu);
+    QCOMPARE(relu->getId(), lu);
+    QCOMPARE(relu->getNom(), lu);
+    QCOMPARE(relu->getDescription(), lu);
+    const QList<CritereRecherche *> criteres = relu->critere()->getCriteres();
+    QCOMPARE(static_cast<CritereChaine *>(criteres.at(0))->getExpression(), lu);
+    QCOMPARE(static_cast<CritereEntier *>(criteres.at(1))->valeurG(), QVariant(lu));
+    QCOMPARE(criteres.at(2)->fieldDescriptor().fieldName(), QStringLiteral("x") + lu);
+}
+
+void TstQueryToXml::searchWithoutCriteria()
+{
+    std::unique_ptr<QuerySearch> recherche(Fixtures::rechercheComplete(*mG));
+    recherche->setSearch(nullptr);
+    for (int indentation : {0, 1}) {
+        const QByteArray xml = ecrire(*recherche, indentation);
+        QVERIFY(!xml.contains("<groupe"));
+        QVERIFY(xml.contains("<criteres/>"));
+        std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+        QVERIFY(lu);
+        QVERIFY(lu->critere() == nullptr);
+        QVERIFY(Fixtures::memeRecherche(*recherche, *lu));
+    }
+}
+
+void TstQueryToXml::emptyGroupsRoundTrip()
+{
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    auto *racine = new CritereOperateur;
+    racine->setOperateur(CritereOperateur::Ou);
+    racine->setInversion(true);
+    recherche->setSearch(racine);
+    for (int indentation : {0, 1}) {
+        std::unique_ptr<QuerySearch> lu = relire(ecrire(*recherche, indentation), *mG);
+        QVERIFY(lu);
+        QVERIFY(lu->critere() != nullptr);
+        QVERIFY(lu->critere()->getCriteres().isEmpty());
+        QCOMPARE(lu->critere()->getOperateur(), CritereOperateur::Ou);
+        QVERIFY(lu->critere()->getInversion());
+    }
+
+    // Empty groups below the root, the last one nested.
+    auto *vide = new CritereOperateur;
+    auto *englobant = new CritereOperateur;
+    englobant->setOperateur(CritereOperateur::Ou);
+    englobant->appendCritere(new CritereOperateur);
+    racine->appendCritere(vide);
+    racine->appendCritere(englobant);
+    std::unique_ptr<QuerySearch> lu = relire(ecrire(*recherche, 1), *mG);
+    QVERIFY(lu);
+    QVERIFY(Fixtures::memeRecherche(*recherche, *lu));
+}
+
+void TstQueryToXml::criterionAloneWritesItsElementOnly()
+{
+    CritereChaine chaine(&Fixtures::champ(*mG, Fixtures::Prenom));
+    chaine.setCheckRule(CritereChaine::EstSimilaire);
+    chaine.setExpression(QStringLiteral("Zoé\r\n"));
+    const QByteArray xml = ecrireCritere(chaine);
+    QCOMPARE(QString::fromUtf8(xml),
+             QStringLiteral("<chaine champ=\"{5d3c1a10-0000-4000-8000-000000000002}\" "
+                            "libelle=\"Prénom\" inversion=\"false\" regle=\"2\">"
+                            "<expression>Zoé&#13;\n</expression></chaine>"));
+
+    CritereOperateur groupe;
+    groupe.setOperateur(CritereOperateur::Ou);
+    auto *etat = new CritereBooleen(&Fixtures::champ(*mG, Fixtures::AbonnementActif));
+    etat->setInversion(true);
+    groupe.appendCritere(etat);
+    QCOMPARE(QString::fromUtf8(ecrireCritere(groupe)),
+             QStringLiteral("<groupe operateur=\"ou\" inversion=\"false\">"
+                            "<booleen champ=\"{5d3c1a10-0000-4000-8000-00000000000c}\" "
+                            "libelle=\"Abonnement actif\" inversion=\"true\" etat=\"false\"/>"
+                            "</groupe>"));
+}
+
+void TstQueryToXml::criterionWithoutFieldIsNotWritten()
+{
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    auto *racine = new CritereOperateur;
+    racine->appendCritere(new CritereBooleen);
+    auto *garde = new CritereBooleen(&Fixtures::champ(*mG, Fixtures::AbonnementActif));
+    racine->appendCritere(garde);
+    FieldDescriptor sansIdentifiant;
+    sansIdentifiant.setTypeFiltrage(QStringLiteral("FILTRAGE_CHAINE"));
+    racine->appendCritere(new CritereChaine(&sansIdentifiant));
+    recherche->setSearch(racine);
+
+    const QByteArray xml = ecrire(*recherche);
+    QVERIFY(!xml.contains("{00000000-0000-0000-0000-000000000000}"));
+    std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+    QVERIFY(lu);
+    QCOMPARE(lu->critere()->getCriteres().size(), 1);
+    QCOMPARE(&lu->critere()->getCriteres().at(0)->fieldDescriptor(),
+             &Fixtures::champ(*mG, Fixtures::AbonnementActif));
+}
+
+void TstQueryToXml::unknownEnumerationListIsWrittenAsFieldList()
+{
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    auto *racine = new CritereOperateur;
+    auto *pays = new CriterePays(&Fixtures::champ(*mG, Fixtures::TypeAbonnement));
+    pays->setActivatedValues({QStringLiteral("Annuel"), QStringLiteral("Ailleurs")});
+    racine->appendCritere(pays);
+    recherche->setSearch(racine);
+
+    const QByteArray xml = ecrire(*recherche);
+    QVERIFY(xml.contains("liste=\"\""));
+    std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
+    QVERIFY(lu);
+    const CritereRecherche *critere = lu->critere()->getCriteres().at(0);
+    QCOMPARE(typeid(*critere), typeid(CritereEnum));
+    QCOMPARE(static_cast<const CritereEnum *>(critere)->activatedValues(),
+             QStringList({QStringLiteral("Annuel"), QStringLiteral("Ailleurs")}));
+}
+
+QTEST_GUILESS_MAIN(TstQueryToXml)
 #include "tst_querytoxml.moc"
