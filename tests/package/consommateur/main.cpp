@@ -1,0 +1,27 @@
+#include <gestionnairechampsrecherches.h>
+#include <initvudidurodozur.h>
+#include <interfacedefinitioncritere.h>
+#include <openfileexception.h>
+
+#include <QtWidgets/QApplication>
+
+#include <memory>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    InitVudIdurodozur::init();
+    InterfaceDefinitionCritere::initMesWidgets();
+    // The club sample has one enumeration of its own.
+    InterfaceDefinitionCritere::registerEnumAlias(QStringLiteral("Niveau"));
+    GestionnaireChampsRecherches champs;
+    if (argc < 2 || !champs.loadFields(QString::fromLocal8Bit(argv[1])))
+        return 1;
+    for (const FieldDescriptor *champ : champs.getLesDescripteursChamps()) {
+        std::unique_ptr<InterfaceDefinitionCritere> editeur(InterfaceDefinitionCritere::instancier(*champ));
+        if (!editeur)
+            return 2;
+    }
+    const TBQ::Exceptions::OpenFileException e(QStringLiteral("x"), QIODevice::ReadOnly);
+    return e.whatQString().isEmpty() ? 3 : 0;
+}
