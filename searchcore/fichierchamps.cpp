@@ -1,5 +1,8 @@
 #include "fichierchamps_p.h"
 
+#include "gestionnairechampsrecherches.h"
+#include "lecteurxml_p.h"
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>
 #include <QtCore/QSet>
@@ -13,9 +16,10 @@ namespace FichierChamps {
 
 namespace {
 
-QString tr(const char *texte)
+QString texteTropGrand()
 {
-    return QCoreApplication::translate("GestionnaireChampsRecherches", texte);
+    return GestionnaireChampsRecherches::tr("Le fichier des champs dépasse %1 Mio.")
+        .arg(TailleMaxFichier / (1024 * 1024));
 }
 
 const QLatin1String Racine("champs");
@@ -71,10 +75,9 @@ bool lireElision(QStringView texte, FieldDescriptor::Elision &elision)
 // written for them would be silently ignored, which hides a mistake.
 bool ignoreLesValeurs(const QString &typeFiltrage)
 {
-    static const char *const types[] = {"FILTRAGE_BOOLEEN", "FILTRAGE_CHAINE",
-                                        "FILTRAGE_ENTIER",  "FILTRAGE_DATE",
-                                        "FILTRAGE_TIME",    "FILTRAGE_ENUM(DOW)",
-                                        "FILTRAGE_ENUM(Month)"};
+    static const char *const types[]
+        = {"FILTRAGE_BOOLEEN", "FILTRAGE_CHAINE",    "FILTRAGE_ENTIER",     "FILTRAGE_DATE",
+           "FILTRAGE_TIME",    "FILTRAGE_ENUM(DOW)", "FILTRAGE_ENUM(Month)"};
     for (const char *type : types) {
         if (typeFiltrage == QLatin1String(type))
             return true;
@@ -82,40 +85,30 @@ bool ignoreLesValeurs(const QString &typeFiltrage)
     return false;
 }
 
-// A braced QUuid, hexadecimal in either case. QUuid::fromString() alone also
-// takes a missing brace or trailing characters, which a key must not.
-QUuid lireUuid(QStringView texte)
-{
-    if (texte.size() != 38 || texte.front() != QLatin1Char('{')
-        || texte.back() != QLatin1Char('}'))
-        return QUuid();
-    return QUuid::fromString(texte);
-}
-
-class Lecteur
+class Lecteur : public LecteurXml
 {
 public:
     Lecteur(const QByteArray &donnees, const GestionnaireChampsRecherches *gestionnaire)
-        : mXml(donnees)
+        : LecteurXml(donnees, {TailleMaxFichier, TailleMaxTexte, 0})
         , mGestionnaire(gestionnaire)
     {
     }
 
-    bool lire(Contenu &contenu, QString &erreur);
+    bool lire(Contenu &contenu, QString &raison);
 
 private:
     bool lireRacine();
     bool lireChamp();
-    bool lireTexte(QString &texte);
     bool lireListe(QLatin1String element, QStringList &liste);
-    enum Suite { Element, Fin, Erreur };
-    Suite enfantSuivant();
-    bool verifierAttributs(std::initializer_list<QLatin1String> permis);
-    bool blancOuIgnorable();
-    bool echec(const QString &raison);
-    QString erreurFinale() const;
 
-    QXmlStreamReader mXml;
+    QString raisonEspaceDeNoms() const override;
+    QString raisonDtd() const override;
+    QString raisonEntite() const override;
+    QString raisonTropGrand() const override;
+    QString raisonIncomplet(const QString &ligne) const override;
+    QString raisonIncorrect(const QString &ligne, const QString &raison) const override;
+    QString raisonMalForme(const QString &ligne, const QString &raison) const override;
+
     const GestionnaireChampsRecherches *mGestionnaire;
     std::vector<std::unique_ptr<FieldDescriptor>> mChamps;
     QSet<QUuid> mUuids;
@@ -125,99 +118,54 @@ private:
     FieldDescriptor::Genre mGenreSujet = FieldDescriptor::Masculin;
 };
 
-bool Lecteur::echec(const QString &raison)
+QString Lecteur::raisonEspaceDeNoms() const
 {
-    if (!mXml.hasError())
-        mXml.raiseError(raison);
-    return false;
+    return GestionnaireChampsRecherches::tr(
+               "l'élément <%1> est dans un espace de noms («\u00A0%2\u00A0»), ce que le "
+               "format n'admet pas.")
+        .arg(mXml.qualifiedName(), mXml.namespaceUri());
 }
 
-QString Lecteur::erreurFinale() const
+QString Lecteur::raisonDtd() const
 {
-    const QString ligne = QString::number(mXml.lineNumber());
-    switch (mXml.error()) {
-    case QXmlStreamReader::PrematureEndOfDocumentError:
-        return tr("Le fichier des champs est vide ou incomplet (ligne %1).").arg(ligne);
-    case QXmlStreamReader::CustomError:
-        return tr("Fichier des champs incorrect, ligne %1\u00A0: %2")
-            .arg(ligne, mXml.errorString());
-    default:
-        return tr("Le fichier des champs n'est pas un XML bien formé, ligne %1\u00A0: %2")
-            .arg(ligne, mXml.errorString());
-    }
+    return GestionnaireChampsRecherches::tr("les déclarations DTD (DOCTYPE) ne sont pas admises.");
 }
 
-// True for what may sit between elements: comments, processing
-// instructions and white space. Raises an error for anything else but the
-// tokens the caller handles itself (elements and the end of the document).
-bool Lecteur::blancOuIgnorable()
+QString Lecteur::raisonEntite() const
 {
-    switch (mXml.tokenType()) {
-    case QXmlStreamReader::Comment:
-    case QXmlStreamReader::ProcessingInstruction:
-    case QXmlStreamReader::StartDocument:
-        return true;
-    case QXmlStreamReader::Characters:
-        if (mXml.isWhitespace())
-            return true;
-        return echec(tr("texte inattendu hors des éléments de texte."));
-    case QXmlStreamReader::DTD:
-        // Entity declarations are how expansion bombs and external
-        // references get in; the format needs none.
-        return echec(tr("les déclarations DTD (DOCTYPE) ne sont pas admises."));
-    case QXmlStreamReader::EntityReference:
-        return echec(tr("référence d'entité non résolue «\u00A0%1\u00A0».").arg(mXml.name()));
-    default:
-        return echec(tr("contenu inattendu."));
-    }
+    return GestionnaireChampsRecherches::tr("référence d'entité non résolue «\u00A0%1\u00A0».")
+        .arg(mXml.name());
 }
 
-bool Lecteur::verifierAttributs(std::initializer_list<QLatin1String> permis)
+QString Lecteur::raisonTropGrand() const
 {
-    const QXmlStreamAttributes attributs = mXml.attributes();
-    for (const QXmlStreamAttribute &a : attributs) {
-        bool connu = false;
-        for (QLatin1String nom : permis)
-            connu = connu || (a.namespaceUri().isEmpty() && a.qualifiedName() == nom);
-        if (!connu)
-            return echec(tr("attribut inconnu «\u00A0%1\u00A0» sur <%2>.")
-                             .arg(a.qualifiedName(), mXml.name()));
-        if (a.value().size() > TailleMaxTexte)
-            return echec(tr("l'attribut «\u00A0%1\u00A0» dépasse %2 caractères.")
-                             .arg(a.qualifiedName(), QString::number(TailleMaxTexte)));
-    }
-    return true;
+    return texteTropGrand();
 }
 
-// The next child element of the current element, or its end. Unlike
-// QXmlStreamReader::readNextStartElement(), stray text, DTDs and entity
-// references are errors here, not skipped.
-Lecteur::Suite Lecteur::enfantSuivant()
+QString Lecteur::raisonIncomplet(const QString &ligne) const
 {
-    for (;;) {
-        switch (mXml.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (!mXml.namespaceUri().isEmpty()) {
-                echec(tr("l'élément <%1> est dans un espace de noms («\u00A0%2\u00A0»), ce que "
-                         "le format n'admet pas.")
-                          .arg(mXml.qualifiedName(), mXml.namespaceUri()));
-                return Erreur;
-            }
-            return Element;
-        case QXmlStreamReader::EndElement:
-        case QXmlStreamReader::EndDocument:
-            return Fin;
-        default:
-            if (mXml.hasError() || !blancOuIgnorable())
-                return Erreur;
-        }
-    }
+    return GestionnaireChampsRecherches::tr(
+               "Le fichier des champs est vide ou incomplet (ligne %1).")
+        .arg(ligne);
 }
 
-bool Lecteur::lire(Contenu &contenu, QString &erreur)
+QString Lecteur::raisonIncorrect(const QString &ligne, const QString &raison) const
+{
+    return GestionnaireChampsRecherches::tr("Fichier des champs incorrect, ligne %1\u00A0: %2")
+        .arg(ligne, raison);
+}
+
+QString Lecteur::raisonMalForme(const QString &ligne, const QString &raison) const
+{
+    return GestionnaireChampsRecherches::tr(
+               "Le fichier des champs n'est pas un XML bien formé, ligne %1\u00A0: %2")
+        .arg(ligne, raison);
+}
+
+bool Lecteur::lire(Contenu &contenu, QString &raison)
 {
     if (!lireRacine()) {
-        erreur = erreurFinale();
+        raison = erreur();
         return false;
     }
     contenu.champs.reserve(qsizetype(mChamps.size()));
@@ -230,87 +178,76 @@ bool Lecteur::lire(Contenu &contenu, QString &erreur)
 
 bool Lecteur::lireRacine()
 {
-    switch (enfantSuivant()) {
-    case Element:
-        break;
-    case Fin:
-        return echec(tr("le document ne contient aucun élément."));
-    case Erreur:
-        return false;
-    }
-    if (mXml.name() != Racine)
-        return echec(tr("l'élément racine doit être <champs>, pas <%1>.")
-                         .arg(mXml.qualifiedName()));
-    if (!verifierAttributs({Version, Sujet, Genre}))
+    if (!ouvrirRacine(Racine) || !verifierAttributs({Version, Sujet, Genre}))
         return false;
     const QXmlStreamAttributes attributs = mXml.attributes();
     if (!attributs.hasAttribute(Version))
-        return echec(tr("l'attribut «\u00A0version\u00A0» de <champs> manque."));
+        return echec(GestionnaireChampsRecherches::tr(
+            "l'attribut «\u00A0version\u00A0» de <champs> manque."));
     if (attributs.value(Version) != QLatin1String("1"))
-        return echec(tr("version «\u00A0%1\u00A0» du fichier des champs inconnue (seule la "
-                        "version 1 est lue).")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "version «\u00A0%1\u00A0» du fichier des champs inconnue (seule la "
+                         "version 1 est lue).")
                          .arg(attributs.value(Version)));
     mSujet = attributs.value(Sujet).trimmed().toString();
     if (attributs.hasAttribute(Genre) && !lireGenre(attributs.value(Genre), mGenreSujet))
-        return echec(tr("genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
                          .arg(attributs.value(Genre)));
 
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
+    const bool champsLus = lireEnfants([this] {
         if (mXml.name() != Champ)
-            return echec(tr("élément inconnu <%1> dans <champs>.").arg(mXml.qualifiedName()));
-        if (!lireChamp())
-            return false;
-    }
-
-    // Only comments and white space may follow; the parser itself refuses a
-    // second root.
-    while (mXml.readNext() != QXmlStreamReader::EndDocument) {
-        if (mXml.hasError() || !blancOuIgnorable())
-            return false;
-    }
-    return !mXml.hasError();
+            return echec(GestionnaireChampsRecherches::tr("élément inconnu <%1> dans <champs>.")
+                             .arg(mXml.qualifiedName()));
+        return lireChamp();
+    });
+    // Only comments, processing instructions and white space may follow.
+    return champsLus && lireFinDocument();
 }
 
 bool Lecteur::lireChamp()
 {
     if (mChamps.size() >= size_t(NombreMaxChamps))
-        return echec(tr("plus de %1 champs.").arg(NombreMaxChamps));
+        return echec(GestionnaireChampsRecherches::tr("plus de %1 champs.").arg(NombreMaxChamps));
     if (!verifierAttributs({Uuid, Genre, Elision}))
         return false;
 
     auto champ = std::make_unique<FieldDescriptor>(mGestionnaire);
     const QXmlStreamAttributes attributs = mXml.attributes();
     if (!attributs.hasAttribute(Uuid))
-        return echec(tr("l'attribut «\u00A0uuid\u00A0» de <champ> manque."));
+        return echec(
+            GestionnaireChampsRecherches::tr("l'attribut «\u00A0uuid\u00A0» de <champ> manque."));
     const QUuid uuid = lireUuid(attributs.value(Uuid));
     if (uuid.isNull())
-        return echec(tr("«\u00A0%1\u00A0» n'est pas un uuid valide et non nul entre accolades.")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "«\u00A0%1\u00A0» n'est pas un uuid valide et non nul entre accolades.")
                          .arg(attributs.value(Uuid)));
     if (mUuids.contains(uuid))
-        return echec(tr("l'uuid %1 est déjà celui d'un autre champ.").arg(uuid.toString()));
+        return echec(GestionnaireChampsRecherches::tr("l'uuid %1 est déjà celui d'un autre champ.")
+                         .arg(uuid.toString()));
     champ->setUuid(uuid);
 
     FieldDescriptor::Genre genre = FieldDescriptor::Masculin;
     if (attributs.hasAttribute(Genre) && !lireGenre(attributs.value(Genre), genre))
-        return echec(tr("genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
                          .arg(attributs.value(Genre)));
     champ->setGenre(genre);
     FieldDescriptor::Elision elision = FieldDescriptor::ElisionAuto;
     if (attributs.hasAttribute(Elision) && !lireElision(attributs.value(Elision), elision))
-        return echec(tr("élision «\u00A0%1\u00A0» inconnue (auto, oui ou non).")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "élision «\u00A0%1\u00A0» inconnue (auto, oui ou non).")
                          .arg(attributs.value(Elision)));
     champ->setElision(elision);
 
     QSet<QString> vus;
     bool avecValeurs = false;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
+    const bool elementsLus = lireEnfants([&] {
         const QString element = mXml.name().toString();
         if (vus.contains(element))
-            return echec(tr("<%1> figure deux fois dans le même <champ>.").arg(element));
+            return echec(
+                GestionnaireChampsRecherches::tr("<%1> figure deux fois dans le même <champ>.")
+                    .arg(element));
         QString texte;
         QStringList liste;
         if (element == TablesLiees) {
@@ -326,7 +263,7 @@ bool Lecteur::lireChamp()
                    || element == Construction || element == Filtrage || element == Where
                    || element == Mailing || element == Select || element == TableTemporaire
                    || element == Prose) {
-            if (!lireTexte(texte))
+            if (!lireElementTexte(texte))
                 return false;
             // Names and labels are typed by hand and often wrapped by
             // editors; white space around them never means anything.
@@ -351,65 +288,43 @@ bool Lecteur::lireChamp()
             else
                 champ->setNomTableTemp(texte);
         } else {
-            return echec(tr("élément inconnu <%1> dans <champ>.").arg(element));
+            return echec(GestionnaireChampsRecherches::tr("élément inconnu <%1> dans <champ>.")
+                             .arg(element));
         }
         vus.insert(element);
-    }
+        return true;
+    });
+    if (!elementsLus)
+        return false;
 
     // The checks that need the whole field: its elements come in any order.
     for (QLatin1String requis : {Nom, Presentation, Filtrage}) {
         if (!vus.contains(QString(requis)))
-            return echec(tr("<%1> manque dans le champ %2.").arg(requis, uuid.toString()));
+            return echec(GestionnaireChampsRecherches::tr("<%1> manque dans le champ %2.")
+                             .arg(requis, uuid.toString()));
     }
     if (champ->fieldName().isEmpty())
-        return echec(tr("<nom> est vide dans le champ %1.").arg(uuid.toString()));
+        return echec(GestionnaireChampsRecherches::tr("<nom> est vide dans le champ %1.")
+                         .arg(uuid.toString()));
     if (champ->presentation().isEmpty())
-        return echec(tr("<presentation> est vide dans le champ %1.").arg(uuid.toString()));
+        return echec(GestionnaireChampsRecherches::tr("<presentation> est vide dans le champ %1.")
+                         .arg(uuid.toString()));
     if (champ->typeFiltrage().isEmpty())
-        return echec(tr("<filtrage> est vide dans le champ %1.").arg(uuid.toString()));
+        return echec(GestionnaireChampsRecherches::tr("<filtrage> est vide dans le champ %1.")
+                         .arg(uuid.toString()));
     if (mNoms.contains(champ->fieldName()))
-        return echec(tr("le nom «\u00A0%1\u00A0» est déjà celui d'un autre champ.")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "le nom «\u00A0%1\u00A0» est déjà celui d'un autre champ.")
                          .arg(champ->fieldName()));
     if (avecValeurs && ignoreLesValeurs(champ->typeFiltrage()))
-        return echec(tr("<valeurs> n'a pas de sens pour le filtrage %1 (champ %2).")
+        return echec(GestionnaireChampsRecherches::tr(
+                         "<valeurs> n'a pas de sens pour le filtrage %1 (champ %2).")
                          .arg(champ->typeFiltrage(), champ->fieldName()));
 
     mUuids.insert(uuid);
     mNoms.insert(champ->fieldName());
     mChamps.push_back(std::move(champ));
     return true;
-}
-
-// The text of a leaf element: character data and CDATA sections, comments
-// skipped; no attribute and no child element.
-bool Lecteur::lireTexte(QString &texte)
-{
-    if (!verifierAttributs({}))
-        return false;
-    const QString element = mXml.name().toString();
-    for (;;) {
-        switch (mXml.readNext()) {
-        case QXmlStreamReader::Characters:
-            if (texte.size() + mXml.text().size() > TailleMaxTexte)
-                return echec(tr("le texte de <%1> dépasse %2 caractères.")
-                                 .arg(element, QString::number(TailleMaxTexte)));
-            texte += mXml.text();
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::EndElement:
-            return true;
-        case QXmlStreamReader::StartElement:
-            return echec(tr("élément <%1> inattendu dans <%2>, qui ne contient que du texte.")
-                             .arg(mXml.qualifiedName(), element));
-        default:
-            if (mXml.hasError())
-                return false;
-            if (!blancOuIgnorable())
-                return false;
-        }
-    }
 }
 
 // <tablesLiees> and <valeurs>: a sequence of one kind of leaf element.
@@ -420,29 +335,30 @@ bool Lecteur::lireListe(QLatin1String element, QStringList &liste)
     const QString parent = mXml.name().toString();
     const bool valeurs = element == Valeur;
     QSet<QString> dejaVues; // a list walk per value would be quadratic
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
+    return lireEnfants([&] {
         if (mXml.name() != element)
-            return echec(tr("élément inconnu <%1> dans <%2>.").arg(mXml.qualifiedName(), parent));
+            return echec(GestionnaireChampsRecherches::tr("élément inconnu <%1> dans <%2>.")
+                             .arg(mXml.qualifiedName(), parent));
         if (++mEntrees > NombreMaxEntrees)
-            return echec(tr("plus de %1 tables et valeurs en tout.").arg(NombreMaxEntrees));
+            return echec(GestionnaireChampsRecherches::tr("plus de %1 tables et valeurs en tout.")
+                             .arg(NombreMaxEntrees));
         QString texte;
-        if (!lireTexte(texte))
+        if (!lireElementTexte(texte))
             return false;
         if (valeurs) {
             // Values are data, stored in searches and compared exactly: an
             // empty or repeated one could never be told apart.
             if (texte.isEmpty())
-                return echec(tr("valeur vide dans <valeurs>."));
+                return echec(GestionnaireChampsRecherches::tr("valeur vide dans <valeurs>."));
             if (dejaVues.contains(texte))
-                return echec(tr("la valeur «\u00A0%1\u00A0» figure deux fois dans <valeurs>.")
+                return echec(GestionnaireChampsRecherches::tr(
+                                 "la valeur «\u00A0%1\u00A0» figure deux fois dans <valeurs>.")
                                  .arg(texte));
             dejaVues.insert(texte);
         }
         liste.append(texte);
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace
@@ -451,36 +367,31 @@ bool lire(QIODevice *device, const GestionnaireChampsRecherches *gestionnaire, C
           QString &erreur)
 {
     if (!device || !device->isReadable()) {
-        erreur = tr("Le fichier des champs n'est pas ouvert en lecture.");
+        erreur = GestionnaireChampsRecherches::tr(
+            "Le fichier des champs n'est pas ouvert en lecture.");
         return false;
     }
-    const QString trop = tr("Le fichier des champs dépasse %1 Mio.")
-                             .arg(TailleMaxFichier / (1024 * 1024));
     // A file on disk says its size: no need to read 64 MiB to refuse it.
-    if (!device->isSequential() && device->size() - device->pos() > TailleMaxFichier) {
-        erreur = trop;
+    if (LecteurXml::tropGrand(device, TailleMaxFichier)) {
+        erreur = texteTropGrand();
         return false;
     }
-    // Read by blocks, so that an endless stream stops at the limit.
-    QByteArray donnees;
-    QByteArray bloc(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        // As readAll(): what the device has now, without waiting for more.
-        const qint64 lu = device->read(bloc.data(), bloc.size());
-        if (lu < 0) {
-            erreur = tr("Lecture du fichier des champs impossible\u00A0: %1")
-                         .arg(device->errorString());
-            return false;
-        }
-        if (lu == 0)
-            break;
-        if (donnees.size() + lu > TailleMaxFichier) {
-            erreur = trop;
-            return false;
-        }
-        donnees.append(bloc.constData(), lu);
+    // Read whole before parsing: the parser then decodes the file in one
+    // go, so that a badly encoded byte anywhere refuses it before any field
+    // is judged, and a stream that hands out a few bytes at a time reads as
+    // well as a file.
+    DeviceBorne borne(device, TailleMaxFichier);
+    const QByteArray donnees = borne.readAll();
+    if (borne.enPanne()) {
+        erreur
+            = GestionnaireChampsRecherches::tr("Lecture du fichier des champs impossible\u00A0: %1")
+                  .arg(borne.erreurSource());
+        return false;
     }
-
+    if (borne.depasse()) {
+        erreur = texteTropGrand();
+        return false;
+    }
     Lecteur lecteur(donnees, gestionnaire);
     return lecteur.lire(contenu, erreur);
 }

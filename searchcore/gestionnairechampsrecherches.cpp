@@ -7,15 +7,11 @@
 #include <QtCore/QFile>
 
 namespace {
-QString tr(const char *texte)
-{
-    return QCoreApplication::translate("GestionnaireChampsRecherches", texte);
-}
 
 // Used when the fields file does not say what its searches select.
 QString sujetParDefaut()
 {
-    return tr("fiches");
+    return GestionnaireChampsRecherches::tr("fiches");
 }
 } // namespace
 
@@ -80,7 +76,10 @@ bool GestionnaireChampsRecherches::loadFields(QIODevice *device)
     return true;
 }
 
-QString GestionnaireChampsRecherches::errorString() const { return mErreur; }
+QString GestionnaireChampsRecherches::errorString() const
+{
+    return mErreur;
+}
 
 FieldDescriptor *GestionnaireChampsRecherches::ajouterChamp(const FieldDescriptor &champ)
 {
@@ -183,8 +182,14 @@ void GestionnaireChampsRecherches::release(QuerySearch *query)
     delete query;
 }
 
-QString GestionnaireChampsRecherches::sujet() const { return mSujet; }
-FieldDescriptor::Genre GestionnaireChampsRecherches::genreSujet() const { return mGenreSujet; }
+QString GestionnaireChampsRecherches::sujet() const
+{
+    return mSujet;
+}
+FieldDescriptor::Genre GestionnaireChampsRecherches::genreSujet() const
+{
+    return mGenreSujet;
+}
 
 void GestionnaireChampsRecherches::setSujet(const QString &sujet, FieldDescriptor::Genre genre)
 {

@@ -8,6 +8,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMap>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
 class QIODevice;
@@ -31,6 +32,8 @@ typedef QMap<QString, FieldDescriptor *> MapFieldDescriptor;
  */
 class SEARCHCORE_EXPORT GestionnaireChampsRecherches
 {
+    Q_DECLARE_TR_FUNCTIONS(GestionnaireChampsRecherches)
+
 public:
     GestionnaireChampsRecherches();
     virtual ~GestionnaireChampsRecherches();

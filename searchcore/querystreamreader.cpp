@@ -11,6 +11,7 @@
 #include "criteretime.h"
 #include "fielddescriptor.h"
 #include "gestionnairechampsrecherches.h"
+#include "lecteurxml_p.h"
 #include "querysearch.h"
 
 #include <QtCore/QCoreApplication>
@@ -24,16 +25,16 @@
 
 #include <algorithm>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <vector>
 
 namespace {
 
-QString tr(const char *texte)
+QString texteTropGrand()
 {
-    return QCoreApplication::translate("QueryStreamReader", texte);
+    return QueryStreamReader::tr("La recherche dépasse %1 octets.")
+        .arg(QueryStreamReader::OctetsMax);
 }
 
 // Element and attribute names of the format (docs/format-recherche.md).
@@ -72,59 +73,6 @@ const QLatin1String Valeurs("valeurs");
 const QLatin1String V("v");
 const QLatin1String Date("date");
 const QLatin1String Heure("heure");
-
-/**
- * What the XML parser reads from: the caller's device, cut off past
- * QueryStreamReader::OctetsMax bytes so that a huge or endless stream is
- * refused after a bounded read. Unbuffered: the parser buffers already.
- */
-class DeviceBorne : public QIODevice
-{
-public:
-    explicit DeviceBorne(QIODevice *source)
-        : mSource(source)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-    bool isSequential() const override { return true; }
-    bool depasse() const { return mDepasse; }
-    qint64 lus() const { return mLus; }
-    QString erreurSource() const { return mErreurSource; }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (mDepasse || mFin)
-            return 0;
-        // One byte past the limit tells a document of exactly OctetsMax
-        // bytes from a longer one.
-        const qint64 permis = QueryStreamReader::OctetsMax - mLus + 1;
-        const qint64 lu = mSource->read(data, qMin(maxSize, permis));
-        if (lu <= 0) {
-            // -1 is also how a closed sequential device says it has ended.
-            if (lu < 0)
-                mErreurSource = mSource->errorString();
-            mFin = true;
-            return 0;
-        }
-        mLus += lu;
-        if (mLus > QueryStreamReader::OctetsMax) {
-            mDepasse = true;
-            return 0;
-        }
-        return lu;
-    }
-
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QIODevice *mSource;
-    qint64 mLus = 0;
-    bool mDepasse = false;
-    bool mFin = false;
-    QString mErreurSource;
-};
 
 // Strict decimal integers: an optional minus sign and digits, nothing else.
 // QStringView::toInt() would also take blanks around the number and a plus sign.
@@ -272,15 +220,6 @@ bool lireDateHeure(QStringView texte, QDateTime &moment)
     return true;
 }
 
-// A braced uuid, hexadecimal in either case, not null. QUuid::fromString()
-// alone also takes a missing brace.
-QUuid lireUuid(QStringView texte)
-{
-    if (texte.size() != 38 || texte.front() != u'{' || texte.back() != u'}')
-        return QUuid();
-    return QUuid::fromString(texte);
-}
-
 // The placeholder's filtering type for each kind of criterion.
 QString typeFiltrage(QLatin1String element, QStringView liste)
 {
@@ -299,23 +238,21 @@ QString typeFiltrage(QLatin1String element, QStringView liste)
     return QStringLiteral("FILTRAGE_ENUM(") + liste + QLatin1Char(')');
 }
 
-class Lecteur
+class Lecteur : public LecteurXml
 {
 public:
     Lecteur(QIODevice *source, GestionnaireChampsRecherches &gestionnaire)
-        : mDevice(source)
-        , mXml(&mDevice)
+        : LecteurXml(source,
+                     {QueryStreamReader::OctetsMax, QueryStreamReader::TailleTexteMax,
+                      QueryStreamReader::ElementsMax})
         , mGestionnaire(gestionnaire)
     {
     }
 
     /// The search, or null with erreur() saying why.
     std::unique_ptr<QuerySearch> lire();
-    QString erreur() const;
 
 private:
-    enum Suite { Element, Fin, Erreur };
-
     // A criterion on a field the manager lacks: its placeholder is asked
     // for once the whole document has been read, so that a refused file
     // leaves the manager as it was.
@@ -342,26 +279,37 @@ private:
         QVariant valeur;
     };
 
-    QXmlStreamReader::TokenType suivant();
-    Suite enfantSuivant();
-    bool ignorable();
-    bool echec(const QString &raison);
+    QString raisonEspaceDeNoms() const override;
+    QString raisonDtd() const override;
+    QString raisonEntite() const override;
+    QString raisonTropGrand() const override;
+    QString raisonIncomplet(const QString &ligne) const override;
+    QString raisonIncorrect(const QString &ligne, const QString &raison) const override;
+    QString raisonMalForme(const QString &ligne, const QString &raison) const override;
+
+    using LecteurXml::lireEnfants;
+    /**
+     * Reads the children of the current element <@p parent>, which may only
+     * be <@p nom> elements, with @p lire; as LecteurXml::lireEnfants().
+     */
+    template<class Fonction>
+    bool lireEnfants(QLatin1String parent, QLatin1String nom, Fonction lire)
+    {
+        return lireEnfants([&] { return mXml.name() == nom ? lire() : elementInconnu(parent); });
+    }
     bool elementInconnu(const QString &parent);
     bool finElementVide();
-    bool verifierAttributs(std::initializer_list<QLatin1String> permis);
     bool attribut(const QXmlStreamAttributes &attributs, QLatin1String nom, QStringView &valeur);
     bool attributBooleen(const QXmlStreamAttributes &attributs, QLatin1String nom, bool &valeur);
     bool attributEntier(const QXmlStreamAttributes &attributs, QLatin1String nom, int &valeur);
     bool valeurIncorrecte(QLatin1String nom, QStringView valeur);
-    bool lireTexte(QString &texte);
-    bool lireElementTexte(QString &texte);
 
     bool lireRacine();
     bool lireListe(bool tri);
     bool lireCriteres();
     std::unique_ptr<CritereRecherche> lireCritere(int profondeur);
     std::unique_ptr<CritereOperateur> lireGroupe(int profondeur);
-    bool lireEnTete(const QXmlStreamAttributes &attributs, EnTete &entete);
+    bool lireEnTete(EnTete &entete, QLatin1String propre = QLatin1String());
     template<class C>
     std::unique_ptr<C> nouveauCritere(const EnTete &entete, QLatin1String element,
                                       QStringView liste = {});
@@ -375,14 +323,11 @@ private:
     bool lireValeursEntieres(QList<int> &valeurs);
     const FieldDescriptor *champConnu(const QUuid &uuid);
 
-    DeviceBorne mDevice;
-    QXmlStreamReader mXml;
     GestionnaireChampsRecherches &mGestionnaire;
     // fieldDescriptor(QUuid) walks every field; a search names the same
     // fields again and again.
     QHash<QUuid, const FieldDescriptor *> mChamps;
     std::vector<Substitution> mSubstitutions;
-    qint64 mElements = 0;
 
     // What the root holds, until the search is built.
     QString mId;
@@ -395,151 +340,77 @@ private:
     std::unique_ptr<CritereOperateur> mRacine;
 };
 
-bool Lecteur::echec(const QString &raison)
+QString Lecteur::raisonEspaceDeNoms() const
 {
-    if (!mXml.hasError())
-        mXml.raiseError(raison);
-    return false;
+    return QueryStreamReader::tr(
+               "l'élément <%1> est dans un espace de noms, ce que le format n'admet pas.")
+        .arg(mXml.qualifiedName());
 }
 
-QString Lecteur::erreur() const
+QString Lecteur::raisonDtd() const
 {
-    if (mDevice.depasse())
-        return tr("La recherche dépasse %1 octets.").arg(QueryStreamReader::OctetsMax);
-    const QString ligne = QString::number(mXml.lineNumber());
-    switch (mXml.error()) {
-    case QXmlStreamReader::NoError:
-        return QString();
-    case QXmlStreamReader::PrematureEndOfDocumentError:
-        if (!mDevice.erreurSource().isEmpty())
-            return tr("Lecture de la recherche interrompue\u00A0: %1").arg(mDevice.erreurSource());
-        if (mElements == 0)
-            return tr("Le document de la recherche est vide ou incomplet.");
-        return tr("Le document de la recherche est incomplet (ligne %1).").arg(ligne);
-    case QXmlStreamReader::CustomError:
-        return tr("Recherche incorrecte, ligne %1\u00A0: %2").arg(ligne, mXml.errorString());
-    default:
-        return tr("XML mal formé, ligne %1\u00A0: %2").arg(ligne, mXml.errorString());
-    }
+    return QueryStreamReader::tr("les DTD (DOCTYPE) ne sont pas admises.");
 }
 
-QXmlStreamReader::TokenType Lecteur::suivant()
+QString Lecteur::raisonEntite() const
 {
-    const QXmlStreamReader::TokenType type = mXml.readNext();
-    if (type == QXmlStreamReader::StartElement
-        && ++mElements > QueryStreamReader::ElementsMax) {
-        echec(tr("plus de %1 éléments.").arg(QueryStreamReader::ElementsMax));
-        return QXmlStreamReader::Invalid;
-    }
-    return type;
+    return QueryStreamReader::tr("référence d'entité «\u00A0%1\u00A0» non résolue.")
+        .arg(mXml.name());
 }
 
-// True for what may sit between elements: comments, processing
-// instructions, white space. Raises an error for anything else the callers
-// do not handle themselves.
-bool Lecteur::ignorable()
+QString Lecteur::raisonTropGrand() const
 {
-    switch (mXml.tokenType()) {
-    case QXmlStreamReader::StartDocument:
-    case QXmlStreamReader::Comment:
-    case QXmlStreamReader::ProcessingInstruction:
-        return true;
-    case QXmlStreamReader::Characters:
-        return mXml.isWhitespace() || echec(tr("texte inattendu hors des éléments de texte."));
-    case QXmlStreamReader::DTD:
-        // Entity declarations are how expansion bombs and external
-        // references get in; the format needs none.
-        return echec(tr("les DTD (DOCTYPE) ne sont pas admises."));
-    case QXmlStreamReader::EntityReference:
-        return echec(tr("référence d'entité «\u00A0%1\u00A0» non résolue.").arg(mXml.name()));
-    default:
-        return mXml.hasError() ? false : echec(tr("contenu inattendu."));
-    }
+    return texteTropGrand();
 }
 
-// The next child element of the current element, or its end (the end of
-// the document at the top level). Stray text, DTDs and entity references
-// are errors, not skipped.
-Lecteur::Suite Lecteur::enfantSuivant()
+QString Lecteur::raisonIncomplet(const QString &ligne) const
 {
-    for (;;) {
-        switch (suivant()) {
-        case QXmlStreamReader::StartElement:
-            if (!mXml.namespaceUri().isEmpty()) {
-                echec(tr("l'élément <%1> est dans un espace de noms, ce que le format "
-                         "n'admet pas.")
-                          .arg(mXml.qualifiedName()));
-                return Erreur;
-            }
-            return Element;
-        case QXmlStreamReader::EndElement:
-        case QXmlStreamReader::EndDocument:
-            return Fin;
-        case QXmlStreamReader::Invalid:
-            return Erreur;
-        default:
-            if (!ignorable())
-                return Erreur;
-        }
-    }
+    if (!erreurSource().isEmpty())
+        return QueryStreamReader::tr("Lecture de la recherche interrompue\u00A0: %1")
+            .arg(erreurSource());
+    if (elementsLus() == 0)
+        return QueryStreamReader::tr("Le document de la recherche est vide ou incomplet.");
+    return QueryStreamReader::tr("Le document de la recherche est incomplet (ligne %1).")
+        .arg(ligne);
+}
+
+QString Lecteur::raisonIncorrect(const QString &ligne, const QString &raison) const
+{
+    return QueryStreamReader::tr("Recherche incorrecte, ligne %1\u00A0: %2").arg(ligne, raison);
+}
+
+QString Lecteur::raisonMalForme(const QString &ligne, const QString &raison) const
+{
+    return QueryStreamReader::tr("XML mal formé, ligne %1\u00A0: %2").arg(ligne, raison);
 }
 
 bool Lecteur::elementInconnu(const QString &parent)
 {
-    return echec(tr("élément <%1> inattendu dans <%2>.").arg(mXml.qualifiedName(), parent));
+    return echec(QueryStreamReader::tr("élément <%1> inattendu dans <%2>.")
+                     .arg(mXml.qualifiedName(), parent));
 }
 
 // For an element that holds nothing.
 bool Lecteur::finElementVide()
 {
     const QString element = mXml.name().toString();
-    switch (enfantSuivant()) {
-    case Fin:
-        return true;
-    case Element:
-        return elementInconnu(element);
-    case Erreur:
-        break;
-    }
-    return false;
-}
-
-bool Lecteur::verifierAttributs(std::initializer_list<QLatin1String> permis)
-{
-    const QXmlStreamAttributes attributs = mXml.attributes();
-    for (const QXmlStreamAttribute &a : attributs) {
-        bool connu = false;
-        if (a.namespaceUri().isEmpty()) {
-            for (QLatin1String nom : permis) {
-                if (a.qualifiedName() == nom) {
-                    connu = true;
-                    break;
-                }
-            }
-        }
-        if (!connu)
-            return echec(tr("attribut inconnu «\u00A0%1\u00A0» sur <%2>.")
-                             .arg(a.qualifiedName(), mXml.name()));
-        if (a.value().size() > QueryStreamReader::TailleTexteMax)
-            return echec(tr("l'attribut «\u00A0%1\u00A0» dépasse %2 caractères.")
-                             .arg(a.qualifiedName())
-                             .arg(QueryStreamReader::TailleTexteMax));
-    }
-    return true;
+    return lireEnfants([&] { return elementInconnu(element); });
 }
 
 bool Lecteur::attribut(const QXmlStreamAttributes &attributs, QLatin1String nom,
                        QStringView &valeur)
 {
     if (!attributs.hasAttribute(nom))
-        return echec(tr("l'attribut «\u00A0%1\u00A0» de <%2> manque.").arg(nom, mXml.name()));
+        return echec(QueryStreamReader::tr("l'attribut «\u00A0%1\u00A0» de <%2> manque.")
+                         .arg(nom, mXml.name()));
     valeur = attributs.value(nom);
     return true;
 }
 
 bool Lecteur::valeurIncorrecte(QLatin1String nom, QStringView valeur)
 {
-    return echec(tr("valeur «\u00A0%1\u00A0» incorrecte pour l'attribut «\u00A0%2\u00A0» de <%3>.")
+    return echec(QueryStreamReader::tr(
+                     "valeur «\u00A0%1\u00A0» incorrecte pour l'attribut «\u00A0%2\u00A0» de <%3>.")
                      .arg(valeur.left(80), nom, mXml.name()));
 }
 
@@ -558,49 +429,12 @@ bool Lecteur::attributBooleen(const QXmlStreamAttributes &attributs, QLatin1Stri
     return true;
 }
 
-bool Lecteur::attributEntier(const QXmlStreamAttributes &attributs, QLatin1String nom,
-                             int &valeur)
+bool Lecteur::attributEntier(const QXmlStreamAttributes &attributs, QLatin1String nom, int &valeur)
 {
     QStringView texte;
     if (!attribut(attributs, nom, texte))
         return false;
     return lireInt(texte, valeur) || valeurIncorrecte(nom, texte);
-}
-
-// The character data of the current element, which holds no element.
-// Comments and processing instructions inside are skipped.
-bool Lecteur::lireTexte(QString &texte)
-{
-    const QString element = mXml.name().toString();
-    for (;;) {
-        switch (suivant()) {
-        case QXmlStreamReader::Characters:
-            if (texte.size() + mXml.text().size() > QueryStreamReader::TailleTexteMax)
-                return echec(tr("le texte de <%1> dépasse %2 caractères.")
-                                 .arg(element)
-                                 .arg(QueryStreamReader::TailleTexteMax));
-            texte += mXml.text();
-            break;
-        case QXmlStreamReader::Comment:
-        case QXmlStreamReader::ProcessingInstruction:
-            break;
-        case QXmlStreamReader::EndElement:
-            return true;
-        case QXmlStreamReader::StartElement:
-            return echec(tr("élément <%1> inattendu dans <%2>, qui ne contient que du texte.")
-                             .arg(mXml.qualifiedName(), element));
-        case QXmlStreamReader::Invalid:
-            return false;
-        default:
-            if (!ignorable())
-                return false;
-        }
-    }
-}
-
-bool Lecteur::lireElementTexte(QString &texte)
-{
-    return verifierAttributs({}) && lireTexte(texte);
 }
 
 const FieldDescriptor *Lecteur::champConnu(const QUuid &uuid)
@@ -617,8 +451,7 @@ std::unique_ptr<QuerySearch> Lecteur::lire()
         return nullptr;
     for (const Substitution &s : mSubstitutions)
         s.critere->setFieldDescriptor(mGestionnaire.substitut(s.uuid, s.typeFiltrage, s.libelle));
-    std::unique_ptr<QuerySearch> recherche(
-        mGestionnaire.instancierQuery(mNom, mDescription, mId));
+    std::unique_ptr<QuerySearch> recherche(mGestionnaire.instancierQuery(mNom, mDescription, mId));
     recherche->setReadOnly(mLectureSeule);
     recherche->setGroupBy(mGrouper);
     recherche->setRequestedFields(mAffiches);
@@ -629,26 +462,16 @@ std::unique_ptr<QuerySearch> Lecteur::lire()
 
 bool Lecteur::lireRacine()
 {
-    switch (enfantSuivant()) {
-    case Element:
-        break;
-    case Fin:
-        return echec(tr("le document ne contient aucun élément."));
-    case Erreur:
-        return false;
-    }
-    if (mXml.name() != Recherche)
-        return echec(tr("l'élément racine doit être <recherche>, pas <%1>.")
-                         .arg(mXml.qualifiedName()));
-    if (!verifierAttributs({Version, LectureSeule, Grouper}))
+    if (!ouvrirRacine(Recherche) || !verifierAttributs({Version, LectureSeule, Grouper}))
         return false;
     const QXmlStreamAttributes attributs = mXml.attributes();
     QStringView version;
     if (!attribut(attributs, Version, version))
         return false;
     if (version != u"1")
-        return echec(tr("version «\u00A0%1\u00A0» inconnue (seule la version 1 est lue).")
-                         .arg(version.left(80)));
+        return echec(
+            QueryStreamReader::tr("version «\u00A0%1\u00A0» inconnue (seule la version 1 est lue).")
+                .arg(version.left(80)));
     if (!attributBooleen(attributs, LectureSeule, mLectureSeule)
         || !attributBooleen(attributs, Grouper, mGrouper))
         return false;
@@ -666,42 +489,27 @@ bool Lecteur::lireRacine()
                         {ChampsAffiches, [this] { return lireListe(false); }, false},
                         {Tri, [this] { return lireListe(true); }, false},
                         {Criteres, [this] { return lireCriteres(); }, false}};
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
+    const bool enfantsLus = lireEnfants([&] {
         const QStringView nom = mXml.name();
         Enfant *enfant = std::find_if(std::begin(enfants), std::end(enfants),
                                       [nom](const Enfant &e) { return nom == e.nom; });
         if (enfant == std::end(enfants))
             return elementInconnu(Recherche);
         if (enfant->vu)
-            return echec(tr("<%1> figure deux fois dans <recherche>.").arg(enfant->nom));
+            return echec(
+                QueryStreamReader::tr("<%1> figure deux fois dans <recherche>.").arg(enfant->nom));
         enfant->vu = true;
-        if (!enfant->lire())
-            return false;
-    }
-
-    // Only comments, processing instructions and white space may follow;
-    // reading to the very end is what finds anything else.
-    for (;;) {
-        const QXmlStreamReader::TokenType type = suivant();
-        if (type == QXmlStreamReader::EndDocument)
-            return true;
-        if (type == QXmlStreamReader::Invalid || !ignorable())
-            return false;
-    }
+        return enfant->lire();
+    });
+    // Only comments, processing instructions and white space may follow.
+    return enfantsLus && lireFinDocument();
 }
 
 bool Lecteur::lireListe(bool tri)
 {
     if (!verifierAttributs({}))
         return false;
-    const QLatin1String parent = tri ? Tri : ChampsAffiches;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
-        if (mXml.name() != Champ)
-            return elementInconnu(parent);
+    return lireEnfants(tri ? Tri : ChampsAffiches, Champ, [&] {
         if (!(tri ? verifierAttributs({Uuid, Libelle, Selection, Ordre})
                   : verifierAttributs({Uuid, Libelle, Selection})))
             return false;
@@ -733,27 +541,23 @@ bool Lecteur::lireListe(bool tri)
             else
                 mAffiches.append(ActivableField(champ, selection));
         }
-    }
-    return true;
+        return true;
+    });
 }
 
 bool Lecteur::lireCriteres()
 {
     if (!verifierAttributs({}))
         return false;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
+    return lireEnfants([this] {
         if (mXml.name() != Groupe)
-            return echec(tr("<criteres> ne contient qu'un <groupe>, pas <%1>.")
+            return echec(QueryStreamReader::tr("<criteres> ne contient qu'un <groupe>, pas <%1>.")
                              .arg(mXml.qualifiedName()));
         if (mRacine)
-            return echec(tr("<criteres> contient plus d'un <groupe>."));
+            return echec(QueryStreamReader::tr("<criteres> contient plus d'un <groupe>."));
         mRacine = lireGroupe(1);
-        if (!mRacine)
-            return false;
-    }
-    return true;
+        return bool(mRacine);
+    });
 }
 
 std::unique_ptr<CritereRecherche> Lecteur::lireCritere(int profondeur)
@@ -780,7 +584,8 @@ std::unique_ptr<CritereRecherche> Lecteur::lireCritere(int profondeur)
 std::unique_ptr<CritereOperateur> Lecteur::lireGroupe(int profondeur)
 {
     if (profondeur > QueryStreamReader::ProfondeurMax) {
-        echec(tr("groupes imbriqués sur plus de %1 niveaux.").arg(QueryStreamReader::ProfondeurMax));
+        echec(QueryStreamReader::tr("groupes imbriqués sur plus de %1 niveaux.")
+                  .arg(QueryStreamReader::ProfondeurMax));
         return nullptr;
     }
     if (!verifierAttributs({Operateur, Inversion}))
@@ -801,20 +606,27 @@ std::unique_ptr<CritereOperateur> Lecteur::lireGroupe(int profondeur)
         return nullptr;
     }
     groupe->setInversion(inversion);
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return nullptr;
+    const bool enfantsLus = lireEnfants([&] {
         std::unique_ptr<CritereRecherche> enfant = lireCritere(profondeur);
         if (!enfant)
-            return nullptr;
+            return false;
         // A new criterion cannot already be in the tree: append never refuses it.
         groupe->appendCritere(enfant.release());
-    }
+        return true;
+    });
+    if (!enfantsLus)
+        return nullptr;
     return groupe;
 }
 
-bool Lecteur::lireEnTete(const QXmlStreamAttributes &attributs, EnTete &entete)
+// The attributes every criterion has, with its own one, @p propre, if it has
+// one; they are checked all together, before any is read.
+bool Lecteur::lireEnTete(EnTete &entete, QLatin1String propre)
 {
+    if (!(propre.isEmpty() ? verifierAttributs({Champ, Libelle, Inversion})
+                           : verifierAttributs({Champ, Libelle, Inversion, propre})))
+        return false;
+    const QXmlStreamAttributes attributs = mXml.attributes();
     QStringView texte;
     if (!attribut(attributs, Champ, texte))
         return false;
@@ -842,12 +654,9 @@ std::unique_ptr<C> Lecteur::nouveauCritere(const EnTete &entete, QLatin1String e
 
 std::unique_ptr<CritereRecherche> Lecteur::lireBooleen()
 {
-    if (!verifierAttributs({Champ, Libelle, Inversion, Etat}))
-        return nullptr;
-    const QXmlStreamAttributes attributs = mXml.attributes();
     EnTete entete;
     bool etat = false;
-    if (!lireEnTete(attributs, entete) || !attributBooleen(attributs, Etat, etat)
+    if (!lireEnTete(entete, Etat) || !attributBooleen(mXml.attributes(), Etat, etat)
         || !finElementVide())
         return nullptr;
     auto critere = nouveauCritere<CritereBooleen>(entete, Booleen);
@@ -857,12 +666,12 @@ std::unique_ptr<CritereRecherche> Lecteur::lireBooleen()
 
 std::unique_ptr<CritereRecherche> Lecteur::lireChaine()
 {
-    if (!verifierAttributs({Champ, Libelle, Inversion, Regle}))
+    EnTete entete;
+    if (!lireEnTete(entete, Regle))
         return nullptr;
     const QXmlStreamAttributes attributs = mXml.attributes();
-    EnTete entete;
     int regle = 0;
-    if (!lireEnTete(attributs, entete) || !attributEntier(attributs, Regle, regle))
+    if (!attributEntier(attributs, Regle, regle))
         return nullptr;
     if (!CritereChaine::isValidRule(regle)) {
         valeurIncorrecte(Regle, attributs.value(Regle));
@@ -870,19 +679,16 @@ std::unique_ptr<CritereRecherche> Lecteur::lireChaine()
     }
     bool expressionLue = false;
     QString expression;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return nullptr;
-        if (mXml.name() != Expression || expressionLue) {
-            elementInconnu(Chaine);
-            return nullptr;
-        }
-        if (!lireElementTexte(expression))
-            return nullptr;
+    const bool enfantsLus = lireEnfants(Chaine, Expression, [&] {
+        if (expressionLue)
+            return elementInconnu(Chaine);
         expressionLue = true;
-    }
+        return lireElementTexte(expression);
+    });
+    if (!enfantsLus)
+        return nullptr;
     if (!expressionLue) {
-        echec(tr("<expression> manque dans <chaine>."));
+        echec(QueryStreamReader::tr("<expression> manque dans <chaine>."));
         return nullptr;
     }
     auto critere = nouveauCritere<CritereChaine>(entete, Chaine);
@@ -893,12 +699,12 @@ std::unique_ptr<CritereRecherche> Lecteur::lireChaine()
 
 std::unique_ptr<CritereRecherche> Lecteur::lireEnum()
 {
-    if (!verifierAttributs({Champ, Libelle, Inversion, Liste}))
+    EnTete entete;
+    if (!lireEnTete(entete, Liste))
         return nullptr;
     const QXmlStreamAttributes attributs = mXml.attributes();
-    EnTete entete;
     QStringView liste;
-    if (!lireEnTete(attributs, entete) || !attribut(attributs, Liste, liste))
+    if (!attribut(attributs, Liste, liste))
         return nullptr;
     std::unique_ptr<CritereEnum> critere;
     if (liste.isEmpty())
@@ -912,50 +718,40 @@ std::unique_ptr<CritereRecherche> Lecteur::lireEnum()
         return nullptr;
     }
     QStringList valeurs;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return nullptr;
-        if (mXml.name() != Valeur) {
-            elementInconnu(Enum);
-            return nullptr;
-        }
+    const bool enfantsLus = lireEnfants(Enum, Valeur, [&] {
         QString valeur;
         if (!lireElementTexte(valeur))
-            return nullptr;
+            return false;
         valeurs.append(valeur);
-    }
+        return true;
+    });
+    if (!enfantsLus)
+        return nullptr;
     critere->setActivatedValues(valeurs);
     return critere;
 }
 
 std::unique_ptr<CritereRecherche> Lecteur::lireEntier()
 {
-    if (!verifierAttributs({Champ, Libelle, Inversion}))
-        return nullptr;
     EnTete entete;
-    if (!lireEnTete(mXml.attributes(), entete))
+    if (!lireEnTete(entete))
         return nullptr;
     LimiteBorne bornes[2];
     bool valeursLues = false;
     QList<int> valeurs;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return nullptr;
+    const bool enfantsLus = lireEnfants([&] {
         const QStringView nom = mXml.name();
-        if (nom == Borne) {
-            if (!lireBorne(bornes, false))
-                return nullptr;
-        } else if (nom == Valeurs && !valeursLues) {
-            if (!lireValeursEntieres(valeurs))
-                return nullptr;
-            valeursLues = true;
-        } else {
-            elementInconnu(Entier);
-            return nullptr;
-        }
-    }
+        if (nom == Borne)
+            return lireBorne(bornes, false);
+        if (nom != Valeurs || valeursLues)
+            return elementInconnu(Entier);
+        valeursLues = true;
+        return lireValeursEntieres(valeurs);
+    });
+    if (!enfantsLus)
+        return nullptr;
     if (!bornes[0].lue || !bornes[1].lue || !valeursLues) {
-        echec(tr("<entier> demande deux <borne> (G et D) et <valeurs>."));
+        echec(QueryStreamReader::tr("<entier> demande deux <borne> (G et D) et <valeurs>."));
         return nullptr;
     }
     auto critere = nouveauCritere<CritereEntier>(entete, Entier);
@@ -968,24 +764,14 @@ std::unique_ptr<CritereRecherche> Lecteur::lireEntier()
 std::unique_ptr<CritereRecherche> Lecteur::lireMoment(bool heure)
 {
     const QLatin1String element = heure ? Heure : Date;
-    if (!verifierAttributs({Champ, Libelle, Inversion}))
-        return nullptr;
     EnTete entete;
-    if (!lireEnTete(mXml.attributes(), entete))
+    if (!lireEnTete(entete))
         return nullptr;
     LimiteBorne bornes[2];
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return nullptr;
-        if (mXml.name() != Borne) {
-            elementInconnu(element);
-            return nullptr;
-        }
-        if (!lireBorne(bornes, true))
-            return nullptr;
-    }
+    if (!lireEnfants(element, Borne, [&] { return lireBorne(bornes, true); }))
+        return nullptr;
     if (!bornes[0].lue || !bornes[1].lue) {
-        echec(tr("<%1> demande deux <borne> (G et D).").arg(element));
+        echec(QueryStreamReader::tr("<%1> demande deux <borne> (G et D).").arg(element));
         return nullptr;
     }
     std::unique_ptr<CritereDateTime> critere;
@@ -1014,7 +800,7 @@ bool Lecteur::lireBorne(LimiteBorne (&bornes)[2], bool avecUnite)
     else
         return valeurIncorrecte(Cote, cote);
     if (borne->lue)
-        return echec(tr("deux bornes du côté %1.").arg(cote));
+        return echec(QueryStreamReader::tr("deux bornes du côté %1.").arg(cote));
     if (!attributEntier(attributs, Regle, borne->regle))
         return false;
     if (!CritereRange::isValidRule(borne->regle))
@@ -1027,17 +813,16 @@ bool Lecteur::lireBorne(LimiteBorne (&bornes)[2], bool avecUnite)
             return valeurIncorrecte(Unite, attributs.value(Unite));
     }
     bool valeurLue = false;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
-        if (mXml.name() != Valeur || valeurLue)
+    const bool enfantsLus = lireEnfants(Borne, Valeur, [&] {
+        if (valeurLue)
             return elementInconnu(Borne);
-        if (!lireValeurTypee(borne->valeur))
-            return false;
         valeurLue = true;
-    }
+        return lireValeurTypee(borne->valeur);
+    });
+    if (!enfantsLus)
+        return false;
     if (!valeurLue)
-        return echec(tr("<valeur> manque dans <borne>."));
+        return echec(QueryStreamReader::tr("<valeur> manque dans <borne>."));
     borne->lue = true;
     return true;
 }
@@ -1094,10 +879,11 @@ bool Lecteur::lireValeurTypee(QVariant &valeur)
         ok = texte.isEmpty() || lireDateHeure(texte, moment);
         valeur = QVariant(moment);
     } else {
-        return echec(tr("type de valeur «\u00A0%1\u00A0» inconnu.").arg(type.left(80)));
+        return echec(
+            QueryStreamReader::tr("type de valeur «\u00A0%1\u00A0» inconnu.").arg(type.left(80)));
     }
     if (!ok)
-        return echec(tr("«\u00A0%1\u00A0» n'est pas une valeur de type %2.")
+        return echec(QueryStreamReader::tr("«\u00A0%1\u00A0» n'est pas une valeur de type %2.")
                          .arg(texte.left(80), type));
     return true;
 }
@@ -1106,20 +892,17 @@ bool Lecteur::lireValeursEntieres(QList<int> &valeurs)
 {
     if (!verifierAttributs({}))
         return false;
-    for (Suite suite; (suite = enfantSuivant()) != Fin;) {
-        if (suite == Erreur)
-            return false;
-        if (mXml.name() != V)
-            return elementInconnu(Valeurs);
+    return lireEnfants(Valeurs, V, [&] {
         QString texte;
         if (!lireElementTexte(texte))
             return false;
         int n = 0;
         if (!lireInt(texte, n))
-            return echec(tr("«\u00A0%1\u00A0» n'est pas un entier.").arg(texte.left(80)));
+            return echec(
+                QueryStreamReader::tr("«\u00A0%1\u00A0» n'est pas un entier.").arg(texte.left(80)));
         valeurs.append(n);
-    }
-    return true;
+        return true;
+    });
 }
 
 } // namespace
@@ -1135,12 +918,12 @@ QuerySearch *QueryStreamReader::readQuery(GestionnaireChampsRecherches &gestionn
 {
     mErreur.clear();
     if (!mDevice || !mDevice->isReadable()) {
-        mErreur = tr("Le document de la recherche n'est pas ouvert en lecture.");
+        mErreur = QueryStreamReader::tr("Le document de la recherche n'est pas ouvert en lecture.");
         return nullptr;
     }
     // A file says its size: no need to read past the limit to refuse it.
-    if (!mDevice->isSequential() && mDevice->size() - mDevice->pos() > OctetsMax) {
-        mErreur = tr("La recherche dépasse %1 octets.").arg(OctetsMax);
+    if (LecteurXml::tropGrand(mDevice, OctetsMax)) {
+        mErreur = texteTropGrand();
         return nullptr;
     }
     Lecteur lecteur(mDevice, gestionnaire);

@@ -3,6 +3,7 @@
 
 #include "searchcore_export.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QString>
 
 #include <memory>
@@ -22,6 +23,8 @@ class QuerySearch;
  */
 class SEARCHCORE_EXPORT QueryStreamReader
 {
+    Q_DECLARE_TR_FUNCTIONS(QueryStreamReader)
+
 public:
     explicit QueryStreamReader(QIODevice *device);
     ~QueryStreamReader();

@@ -237,28 +237,16 @@ void QueryToXml::visit(const QuerySearch &search)
     ecrireElementTexte(QStringLiteral("description"), search.getDescription());
 
     writeStartElement(QStringLiteral("champsAffiches"));
-    for (const ActivableField &entree : search.requestedFields()) {
-        const FieldDescriptor *champ = entree.fieldDescriptor();
-        if (!champ || champ->getUuid().isNull())
-            continue;
-        writeEmptyElement(QStringLiteral("champ"));
-        writeAttribute(QStringLiteral("uuid"), champ->identifiant());
-        ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
-        ecrireBooleen(QStringLiteral("selection"), entree.isSelected());
-    }
+    for (const ActivableField &entree : search.requestedFields())
+        ecrireChampListe(entree.fieldDescriptor(), entree.isSelected());
     writeEndElement();
 
     writeStartElement(QStringLiteral("tri"));
     for (const OrderedField &entree : search.orderedFields()) {
-        const FieldDescriptor *champ = entree.fieldDescriptor();
-        if (!champ || champ->getUuid().isNull())
-            continue;
-        writeEmptyElement(QStringLiteral("champ"));
-        writeAttribute(QStringLiteral("uuid"), champ->identifiant());
-        ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
-        ecrireBooleen(QStringLiteral("selection"), entree.isSelected());
-        writeAttribute(QStringLiteral("ordre"),
-                       entree.asc() ? QStringLiteral("croissant") : QStringLiteral("decroissant"));
+        if (ecrireChampListe(entree.fieldDescriptor(), entree.isSelected()))
+            writeAttribute(QStringLiteral("ordre"),
+                           entree.asc() ? QStringLiteral("croissant")
+                                        : QStringLiteral("decroissant"));
     }
     writeEndElement();
 
@@ -283,29 +271,45 @@ void QueryToXml::visit(const CritereOperateur &groupe)
     writeEndElement();
 }
 
-void QueryToXml::ecrireEnTeteCritere(const CritereRecherche &critere)
+bool QueryToXml::ecrireChampListe(const FieldDescriptor *champ, bool selection)
 {
+    // As for criteria: an entry without a field identifier would make the
+    // whole file unreadable.
+    if (!champ || champ->getUuid().isNull())
+        return false;
+    writeEmptyElement(QStringLiteral("champ"));
+    writeAttribute(QStringLiteral("uuid"), champ->identifiant());
+    ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
+    ecrireBooleen(QStringLiteral("selection"), selection);
+    return true;
+}
+
+bool QueryToXml::debutCritere(const CritereRecherche &critere, const QString &element)
+{
+    if (!ecrivable(critere))
+        return false;
+    writeStartElement(element);
     const FieldDescriptor &champ = critere.fieldDescriptor();
     writeAttribute(QStringLiteral("champ"), champ.identifiant());
     ecrireAttribut(QStringLiteral("libelle"), libelle(champ));
     ecrireBooleen(QStringLiteral("inversion"), critere.getInversion());
+    return true;
 }
 
 void QueryToXml::visit(const CritereBooleen &critere)
 {
-    if (!ecrivable(critere))
+    if (!debutCritere(critere, QStringLiteral("booleen")))
         return;
-    writeEmptyElement(QStringLiteral("booleen"));
-    ecrireEnTeteCritere(critere);
     ecrireBooleen(QStringLiteral("etat"), critere.getState());
+    // Closed here rather than by the next write: a criterion written alone
+    // is a whole element when accept() returns.
+    writeEndElement();
 }
 
 void QueryToXml::visit(const CritereChaine &critere)
 {
-    if (!ecrivable(critere))
+    if (!debutCritere(critere, QStringLiteral("chaine")))
         return;
-    writeStartElement(QStringLiteral("chaine"));
-    ecrireEnTeteCritere(critere);
     writeAttribute(QStringLiteral("regle"), QString::number(int(critere.getCheckRule())));
     ecrireElementTexte(QStringLiteral("expression"), critere.getExpression());
     writeEndElement();
@@ -313,10 +317,8 @@ void QueryToXml::visit(const CritereChaine &critere)
 
 void QueryToXml::visit(const CritereEnum &critere)
 {
-    if (!ecrivable(critere))
+    if (!debutCritere(critere, QStringLiteral("enum")))
         return;
-    writeStartElement(QStringLiteral("enum"));
-    ecrireEnTeteCritere(critere);
     // Only the lists the reader knows: another subclass's values are kept,
     // as those of a field-defined list, rather than make the file unreadable.
     const QString nom = critere.nomEnumeration();
@@ -330,10 +332,8 @@ void QueryToXml::visit(const CritereEnum &critere)
 
 void QueryToXml::visit(const CritereEntier &critere)
 {
-    if (!ecrivable(critere))
+    if (!debutCritere(critere, QStringLiteral("entier")))
         return;
-    writeStartElement(QStringLiteral("entier"));
-    ecrireEnTeteCritere(critere);
     ecrireBornes(critere, nullptr, nullptr);
     writeStartElement(QStringLiteral("valeurs"));
     const QList<int> valeurs = critere.getValues();
@@ -345,22 +345,18 @@ void QueryToXml::visit(const CritereEntier &critere)
 
 void QueryToXml::visit(const CritereDate &critere)
 {
-    if (!ecrivable(critere))
-        return;
-    writeStartElement(QStringLiteral("date"));
-    ecrireEnTeteCritere(critere);
-    const int uniteG = critere.uniteG();
-    const int uniteD = critere.uniteD();
-    ecrireBornes(critere, &uniteG, &uniteD);
-    writeEndElement();
+    ecrireMoment(critere, QStringLiteral("date"));
 }
 
 void QueryToXml::visit(const CritereTime &critere)
 {
-    if (!ecrivable(critere))
+    ecrireMoment(critere, QStringLiteral("heure"));
+}
+
+void QueryToXml::ecrireMoment(const CritereDateTime &critere, const QString &element)
+{
+    if (!debutCritere(critere, element))
         return;
-    writeStartElement(QStringLiteral("heure"));
-    ecrireEnTeteCritere(critere);
     const int uniteG = critere.uniteG();
     const int uniteD = critere.uniteD();
     ecrireBornes(critere, &uniteG, &uniteD);

@@ -5,6 +5,7 @@
 
 #include <QtCore/QXmlStreamWriter>
 
+class CritereDateTime;
 class CritereRange;
 class CritereRecherche;
 class FieldDescriptor;
@@ -45,7 +46,15 @@ private:
     /// The "libelle" written for a field: its presentation, or for a
     /// placeholder the name the search knew it by.
     static QString libelle(const FieldDescriptor &champ);
-    void ecrireEnTeteCritere(const CritereRecherche &critere);
+    /// Writes the empty <champ> of a field list, or nothing (answering
+    /// false) for an entry without a field identifier.
+    bool ecrireChampListe(const FieldDescriptor *champ, bool selection);
+    /// Starts the element of a criterion, with the
+    /// attributes every criterion has; writes nothing and answers false when
+    /// not ecrivable().
+    bool debutCritere(const CritereRecherche &critere, const QString &element);
+    /// A date or time criterion as the element @p element.
+    void ecrireMoment(const CritereDateTime &critere, const QString &element);
     void ecrireBornes(const CritereRange &critere, const int *uniteG, const int *uniteD);
     void ecrireValeur(const QVariant &valeur);
     /// Writes @p texte as character data that reads back unchanged.

@@ -9,11 +9,16 @@
 #include <critereenummonth.h>
 #include <critereoperateur.h>
 #include <criteretime.h>
+#include <querystreamreader.h>
+#include <querytoxml.h>
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QTime>
 #include <QtTest/QTest>
+
+#include <typeinfo>
 
 namespace Fixtures {
 
@@ -40,12 +45,6 @@ bool echec(const QString &quoi)
 {
     QTest::qFail(qPrintable(quoi), __FILE__, __LINE__);
     return false;
-}
-
-QString decrire(const QVariant &v)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(v.typeName() ? v.typeName() : "invalid"),
-                                       v.toString());
 }
 
 bool memesValeurs(const QVariant &a, const QVariant &b, const QString &ou)
@@ -275,6 +274,62 @@ bool memeRecherche(const QuerySearch &a, const QuerySearch &b)
     if (a.orderedFields() != b.orderedFields())
         return echec(QStringLiteral("sort fields differ"));
     return memeCritere(a.critere(), b.critere(), QStringLiteral("root"));
+}
+
+QString sorte(const CritereRecherche *c)
+{
+    if (!c)
+        return QStringLiteral("nul");
+    const std::type_info &t = typeid(*c);
+    if (t == typeid(CritereBooleen))
+        return QStringLiteral("booleen");
+    if (t == typeid(CritereChaine))
+        return QStringLiteral("chaine");
+    if (t == typeid(CritereEntier))
+        return QStringLiteral("entier");
+    if (t == typeid(CritereDate))
+        return QStringLiteral("date");
+    if (t == typeid(CritereTime))
+        return QStringLiteral("heure");
+    if (t == typeid(CritereEnum))
+        return QStringLiteral("enum");
+    if (t == typeid(CritereEnumDOW))
+        return QStringLiteral("jours");
+    if (t == typeid(CritereEnumMonth))
+        return QStringLiteral("mois");
+    return QStringLiteral("autre");
+}
+
+QString decrire(const QVariant &v)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(v.typeName() ? v.typeName() : "invalid"),
+                                       v.toString());
+}
+
+QByteArray ecrire(const QuerySearch &recherche, int indentation)
+{
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer(&tampon);
+    if (indentation != 0) {
+        writer.setAutoFormatting(true);
+        writer.setAutoFormattingIndent(indentation);
+    }
+    recherche.accept(writer);
+    return tampon.data();
+}
+
+std::unique_ptr<QuerySearch> lireRecherche(const QByteArray &xml, GestionnaireChampsRecherches &g,
+                                           QString *erreur)
+{
+    QBuffer tampon;
+    tampon.setData(xml);
+    tampon.open(QIODevice::ReadOnly);
+    QueryStreamReader reader(&tampon);
+    std::unique_ptr<QuerySearch> recherche(reader.readQuery(g));
+    if (erreur)
+        *erreur = reader.errorString();
+    return recherche;
 }
 
 } // namespace Fixtures

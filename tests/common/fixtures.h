@@ -4,9 +4,13 @@
 #include <gestionnairechampsrecherches.h>
 #include <querysearch.h>
 
+#include <QtCore/QByteArray>
 #include <QtCore/QString>
 
 #include <memory>
+
+class CritereRecherche;
+class QVariant;
 
 // Fields and searches shared by the test suites. Every field is built in code,
 // so that a suite does not depend on the fields-file reader unless it tests it.
@@ -57,6 +61,29 @@ QuerySearch *rechercheComplete(const GestionnaireChampsRecherches &g);
 /// Fails the current test (QVERIFY/QCOMPARE style) unless @p a and @p b hold the same search.
 /// Answers false on a difference, after recording it.
 bool memeRecherche(const QuerySearch &a, const QuerySearch &b);
+
+/**
+ * The exact kind of @p c: "booleen", "chaine", "entier", "date", "heure",
+ * "enum", "jours" (CritereEnumDOW) or "mois" (CritereEnumMonth); "autre" for
+ * any other class, "nul" for null. A subclass does not pass for its base.
+ */
+QString sorte(const CritereRecherche *c);
+
+/// @p v's type name and text, as "int(3)", for a failure message.
+QString decrire(const QVariant &v);
+
+/**
+ * @p recherche as a QueryToXml writes it. @p indentation 0 leaves
+ * auto-formatting off; otherwise it is the indentation (-1: tabs).
+ */
+QByteArray ecrire(const QuerySearch &recherche, int indentation = 0);
+
+/**
+ * The search a QueryStreamReader reads from @p xml against @p g, or null;
+ * @p erreur, when given, receives the reader's errorString().
+ */
+std::unique_ptr<QuerySearch> lireRecherche(const QByteArray &xml, GestionnaireChampsRecherches &g,
+                                           QString *erreur = nullptr);
 
 } // namespace Fixtures
 

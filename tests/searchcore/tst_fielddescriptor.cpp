@@ -1,11 +1,6 @@
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
+#include "fixtures.h"
+
 #include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <criteretime.h>
 #include <fielddescriptor.h>
 #include <gestionnairechampsrecherches.h>
 
@@ -13,12 +8,13 @@
 
 #include <functional>
 #include <memory>
-#include <typeinfo>
 
 using Modification = std::function<void(FieldDescriptor &)>;
 Q_DECLARE_METATYPE(Modification)
 
 namespace {
+
+using Fixtures::sorte;
 
 const QUuid UuidComplet = QUuid::fromString(u"{c41e7a92-5b0d-4f36-8e27-9a1d3c5b7e80}");
 
@@ -67,30 +63,6 @@ void verifierComplet(const FieldDescriptor &d)
     QCOMPARE(d.libelleProse(), QStringLiteral("date de dernière visite"));
     QCOMPARE(d.libelleProseDefini(), QStringLiteral("date de dernière visite"));
     QCOMPARE(d.estSubstitut(), true);
-}
-
-QString sorte(const CritereRecherche *c)
-{
-    if (!c)
-        return QStringLiteral("nul");
-    const std::type_info &t = typeid(*c);
-    if (t == typeid(CritereBooleen))
-        return QStringLiteral("booleen");
-    if (t == typeid(CritereChaine))
-        return QStringLiteral("chaine");
-    if (t == typeid(CritereEntier))
-        return QStringLiteral("entier");
-    if (t == typeid(CritereDate))
-        return QStringLiteral("date");
-    if (t == typeid(CritereTime))
-        return QStringLiteral("heure");
-    if (t == typeid(CritereEnum))
-        return QStringLiteral("enum");
-    if (t == typeid(CritereEnumDOW))
-        return QStringLiteral("jours");
-    if (t == typeid(CritereEnumMonth))
-        return QStringLiteral("mois");
-    return QStringLiteral("autre");
 }
 
 } // namespace

@@ -1,12 +1,7 @@
+#include "fixtures.h"
+
 #include <activablefield.h>
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
 #include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <criteretime.h>
 #include <fielddescriptor.h>
 #include <gestionnairechampsrecherches.h>
 #include <orderedfield.h>
@@ -20,7 +15,6 @@
 #include <QtTest/QTest>
 
 #include <memory>
-#include <typeinfo>
 
 Q_DECLARE_METATYPE(FieldDescriptor)
 Q_DECLARE_METATYPE(FieldDescriptor::Genre)
@@ -28,32 +22,9 @@ Q_DECLARE_METATYPE(FieldDescriptor::Elision)
 
 namespace {
 
-const QString Echantillon = QStringLiteral(SAMPLE_FIELDS_FILE);
+using Fixtures::sorte;
 
-// The criterion kind, exactly: a subclass must not pass for its base.
-QString sorte(const CritereRecherche *c)
-{
-    if (!c)
-        return QStringLiteral("nul");
-    const std::type_info &t = typeid(*c);
-    if (t == typeid(CritereBooleen))
-        return QStringLiteral("booleen");
-    if (t == typeid(CritereChaine))
-        return QStringLiteral("chaine");
-    if (t == typeid(CritereEntier))
-        return QStringLiteral("entier");
-    if (t == typeid(CritereDate))
-        return QStringLiteral("date");
-    if (t == typeid(CritereTime))
-        return QStringLiteral("heure");
-    if (t == typeid(CritereEnum))
-        return QStringLiteral("enum");
-    if (t == typeid(CritereEnumDOW))
-        return QStringLiteral("jours");
-    if (t == typeid(CritereEnumMonth))
-        return QStringLiteral("mois");
-    return QStringLiteral("autre");
-}
+const QString Echantillon = QStringLiteral(SAMPLE_FIELDS_FILE);
 
 QString sortePourType(const QString &type)
 {

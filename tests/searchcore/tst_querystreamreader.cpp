@@ -27,6 +27,8 @@ Q_DECLARE_METATYPE(Verification)
 
 namespace {
 
+using Fixtures::ecrire;
+
 // Identifiers of the test fields (Fixtures::gestionnaire()).
 #define UUID_NOM "{5d3c1a10-0000-4000-8000-000000000001}"
 #define UUID_SEXE "{5d3c1a10-0000-4000-8000-000000000004}"
@@ -106,31 +108,15 @@ QByteArray groupesImbriques(int profondeur)
     return document("<criteres>" + xml + "</criteres>");
 }
 
-QByteArray ecrire(const QuerySearch &recherche, int indentation = 0)
-{
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    QueryToXml writer(&tampon);
-    if (indentation != 0) {
-        writer.setAutoFormatting(true);
-        writer.setAutoFormattingIndent(indentation);
-    }
-    recherche.accept(writer);
-    return tampon.data();
-}
-
 std::unique_ptr<QuerySearch> lire(const QByteArray &xml, GestionnaireChampsRecherches &g,
                                   QString *erreur = nullptr)
 {
-    QBuffer tampon;
-    tampon.setData(xml);
-    tampon.open(QIODevice::ReadOnly);
-    QueryStreamReader reader(&tampon);
-    std::unique_ptr<QuerySearch> recherche(reader.readQuery(g));
+    QString raison;
+    std::unique_ptr<QuerySearch> recherche = Fixtures::lireRecherche(xml, g, &raison);
     if (erreur)
-        *erreur = reader.errorString();
-    if (recherche && !reader.errorString().isEmpty())
-        qWarning("error string after a success: %s", qPrintable(reader.errorString()));
+        *erreur = raison;
+    if (recherche && !raison.isEmpty())
+        qWarning("error string after a success: %s", qPrintable(raison));
     return recherche;
 }
 

@@ -26,19 +26,8 @@
 
 namespace {
 
-// 0 leaves auto-formatting off; otherwise the indentation (-1: tabs).
-QByteArray ecrire(const QuerySearch &recherche, int indentation = 0)
-{
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
-    QueryToXml writer(&tampon);
-    if (indentation != 0) {
-        writer.setAutoFormatting(true);
-        writer.setAutoFormattingIndent(indentation);
-    }
-    recherche.accept(writer);
-    return tampon.data();
-}
+using Fixtures::decrire;
+using Fixtures::ecrire;
 
 QByteArray ecrireCritere(const CritereRecherche &critere)
 {
@@ -51,13 +40,10 @@ QByteArray ecrireCritere(const CritereRecherche &critere)
 
 std::unique_ptr<QuerySearch> relire(const QByteArray &xml, GestionnaireChampsRecherches &g)
 {
-    QBuffer tampon;
-    tampon.setData(xml);
-    tampon.open(QIODevice::ReadOnly);
-    QueryStreamReader reader(&tampon);
-    std::unique_ptr<QuerySearch> recherche(reader.readQuery(g));
+    QString erreur;
+    std::unique_ptr<QuerySearch> recherche = Fixtures::lireRecherche(xml, g, &erreur);
     if (!recherche)
-        qWarning("readQuery: %s", qPrintable(reader.errorString()));
+        qWarning("readQuery: %s", qPrintable(erreur));
     return recherche;
 }
 
@@ -68,12 +54,6 @@ QString erreurXml(const QByteArray &xml)
     while (!xmlReader.atEnd())
         xmlReader.readNext();
     return xmlReader.hasError() ? xmlReader.errorString() : QString();
-}
-
-QString decrire(const QVariant &v)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(v.typeName() ? v.typeName() : "invalid"),
-                                       v.toString());
 }
 
 // Stricter than QVariant's ==: doubles bit for bit (NaN and -0 included),
@@ -538,6 +518,11 @@ void TstQueryToXml::criterionAloneWritesItsElementOnly()
                             "<booleen champ=\"{5d3c1a10-0000-4000-8000-00000000000c}\" "
                             "libelle=\"Abonnement actif\" inversion=\"true\" etat=\"false\"/>"
                             "</groupe>"));
+
+    // A criterion that has no children is closed before accept() returns too.
+    QCOMPARE(QString::fromUtf8(ecrireCritere(*etat)),
+             QStringLiteral("<booleen champ=\"{5d3c1a10-0000-4000-8000-00000000000c}\" "
+                            "libelle=\"Abonnement actif\" inversion=\"true\" etat=\"false\"/>"));
 }
 
 void TstQueryToXml::criterionWithoutFieldIsNotWritten()

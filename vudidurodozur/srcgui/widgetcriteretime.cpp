@@ -35,8 +35,8 @@ bool WidgetCritereTime::verifierCritere() const
 {
     if (ui->mTeDebut->time() <= ui->mTeFin->time())
         return true;
-    QMessageBox::warning(const_cast<WidgetCritereTime *>(this), tr("Critére invalide"),
-                         tr("La date de débt doit être antérieure à la date de fin"),
+    QMessageBox::warning(const_cast<WidgetCritereTime *>(this), QWidget::tr("Critére invalide"),
+                         QWidget::tr("La date de débt doit être antérieure à la date de fin"),
                          QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
