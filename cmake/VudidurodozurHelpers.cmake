@@ -18,3 +18,32 @@ function(vudidurodozur_export_header target base)
     target_include_directories(${target} PUBLIC
         "$<BUILD_INTERFACE:${CMAKE_CURRENT_BINARY_DIR}>")
 endfunction()
+
+# vudidurodozur_library(<target> HEADERS <public headers...>)
+# What every library of the project gets: its Vudidurodozur:: alias, its
+# export header, its include directories, its version, its installation
+# (library, public headers and export header under include/<target>), and a
+# <target>_lupdate target that extracts its texts into translations/.
+function(vudidurodozur_library target)
+    cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
+    add_library(Vudidurodozur::${target} ALIAS ${target})
+    vudidurodozur_export_header(${target} ${target})
+    target_include_directories(${target} PUBLIC
+        "$<BUILD_INTERFACE:${CMAKE_CURRENT_SOURCE_DIR}>"
+        "$<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/${target}>")
+    set_target_properties(${target} PROPERTIES
+        VERSION ${PROJECT_VERSION}
+        SOVERSION ${PROJECT_VERSION_MAJOR}
+        EXPORT_NAME ${target})
+    install(TARGETS ${target} EXPORT VudidurodozurTargets
+        LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
+        RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${ARG_HEADERS} "${CMAKE_CURRENT_BINARY_DIR}/${target}_export.h"
+        DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${target})
+    if(TARGET Qt6::lupdate)
+        qt_add_lupdate(${target}
+            TS_FILES "${PROJECT_SOURCE_DIR}/translations/${target}_en.ts"
+            INCLUDE_DIRECTORIES "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+endfunction()
