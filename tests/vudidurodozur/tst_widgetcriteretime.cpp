@@ -9,6 +9,8 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QTimeEdit>
 
+#include <QtCore/QTranslator>
+
 #include <memory>
 
 class TstWidgetCritereTime : public QObject
@@ -26,6 +28,7 @@ private Q_SLOTS:
     void loadedTimesAreShownWithMilliseconds();
     void clearKeepsInversion();
     void fieldWithoutTimeCriterion();
+    void warningTranslatedInTheWidgetContext();
 
 private:
     void taper(const char *edition, const QString &chiffres);
@@ -212,6 +215,48 @@ void TstWidgetCritereTime::fieldWithoutTimeCriterion()
     FieldDescriptor booleen(Fixtures::champ(*mGestionnaire, Fixtures::AbonnementActif));
     WidgetCritereTime editeur(booleen, nullptr);
     QVERIFY(!editeur.critere());
+}
+
+namespace {
+// Answers for the warning's two texts in one context only.
+class TraducteurDeContexte : public QTranslator
+{
+public:
+    explicit TraducteurDeContexte(const char *contexte)
+        : mContexte(contexte)
+    {
+    }
+    bool isEmpty() const override { return false; }
+    QString translate(const char *contexte, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(contexte, mContexte) != 0)
+            return QString();
+        if (QString::fromUtf8(source) == QStringLiteral("Critére invalide"))
+            return QStringLiteral("Invalid criterion");
+        return QString();
+    }
+
+private:
+    const char *mContexte;
+};
+} // namespace
+
+void TstWidgetCritereTime::warningTranslatedInTheWidgetContext()
+{
+    // The editor has no meta-object of its own: its warning is looked up in
+    // the "QWidget" context, not in "WidgetCritereTime".
+    debut()->setTime(QTime(12, 0));
+    fin()->setTime(QTime(8, 0));
+    for (const char *contexte : {"WidgetCritereTime", "QWidget"}) {
+        TraducteurDeContexte traducteur(contexte);
+        QCoreApplication::installTranslator(&traducteur);
+        ReponseModale reponse(ReponseModale::cliquer(QMessageBox::Ok));
+        QVERIFY(!mEditeur->verifierCritere());
+        QCoreApplication::removeTranslator(&traducteur);
+        QCOMPARE(reponse.titre(), qstrcmp(contexte, "QWidget") == 0
+                                      ? QStringLiteral("Invalid criterion")
+                                      : QStringLiteral("Critére invalide"));
+    }
 }
 
 QTEST_MAIN(TstWidgetCritereTime)
