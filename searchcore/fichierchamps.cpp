@@ -101,9 +101,6 @@ private:
     bool lireChamp();
     bool lireListe(QLatin1String element, QStringList &liste);
 
-    QString raisonEspaceDeNoms() const override;
-    QString raisonDtd() const override;
-    QString raisonEntite() const override;
     QString raisonTropGrand() const override;
     QString raisonIncomplet(const QString &ligne) const override;
     QString raisonIncorrect(const QString &ligne, const QString &raison) const override;
@@ -117,25 +114,6 @@ private:
     QString mSujet;
     FieldDescriptor::Genre mGenreSujet = FieldDescriptor::Masculin;
 };
-
-QString Lecteur::raisonEspaceDeNoms() const
-{
-    return GestionnaireChampsRecherches::tr(
-               "l'élément <%1> est dans un espace de noms («\u00A0%2\u00A0»), ce que le "
-               "format n'admet pas.")
-        .arg(mXml.qualifiedName(), mXml.namespaceUri());
-}
-
-QString Lecteur::raisonDtd() const
-{
-    return GestionnaireChampsRecherches::tr("les déclarations DTD (DOCTYPE) ne sont pas admises.");
-}
-
-QString Lecteur::raisonEntite() const
-{
-    return GestionnaireChampsRecherches::tr("référence d'entité non résolue «\u00A0%1\u00A0».")
-        .arg(mXml.name());
-}
 
 QString Lecteur::raisonTropGrand() const
 {

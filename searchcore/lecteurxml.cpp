@@ -113,9 +113,9 @@ bool LecteurXml::ignorable()
     case QXmlStreamReader::DTD:
         // Entity declarations are how expansion bombs and external
         // references get in; the formats need none.
-        return echec(raisonDtd());
+        return echec(tr("les déclarations DTD (DOCTYPE) ne sont pas admises."));
     case QXmlStreamReader::EntityReference:
-        return echec(raisonEntite());
+        return echec(tr("référence d'entité non résolue «\u00A0%1\u00A0».").arg(mXml.name()));
     default:
         return mXml.hasError() ? false : echec(tr("contenu inattendu."));
     }
@@ -129,7 +129,9 @@ LecteurXml::Suite LecteurXml::enfantSuivant()
         switch (suivant()) {
         case QXmlStreamReader::StartElement:
             if (!mXml.namespaceUri().isEmpty()) {
-                echec(raisonEspaceDeNoms());
+                echec(tr("l'élément <%1> est dans un espace de noms («\u00A0%2\u00A0»), ce que le "
+                         "format n'admet pas.")
+                          .arg(mXml.qualifiedName(), mXml.namespaceUri()));
                 return Erreur;
             }
             return Element;

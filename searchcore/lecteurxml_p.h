@@ -175,12 +175,8 @@ protected:
     /// Start tags read so far.
     qint64 elementsLus() const { return mElements; }
 
-    // The reasons every format words its own way. Those about the current
-    // token: an element in a namespace, a DTD, an unresolved entity reference.
-    virtual QString raisonEspaceDeNoms() const = 0;
-    virtual QString raisonDtd() const = 0;
-    virtual QString raisonEntite() const = 0;
-    // Those of erreur(): more bytes than Limites::octets; a document that
+    // The reasons every format words its own way, those of erreur(): more
+    // bytes than Limites::octets; a document that
     // ends too soon at @p ligne; one that breaks the format (echec()) or
     // XML itself at @p ligne, for @p raison.
     virtual QString raisonTropGrand() const = 0;

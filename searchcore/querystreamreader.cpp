@@ -279,9 +279,6 @@ private:
         QVariant valeur;
     };
 
-    QString raisonEspaceDeNoms() const override;
-    QString raisonDtd() const override;
-    QString raisonEntite() const override;
     QString raisonTropGrand() const override;
     QString raisonIncomplet(const QString &ligne) const override;
     QString raisonIncorrect(const QString &ligne, const QString &raison) const override;
@@ -339,24 +336,6 @@ private:
     QList<OrderedField> mTri;
     std::unique_ptr<CritereOperateur> mRacine;
 };
-
-QString Lecteur::raisonEspaceDeNoms() const
-{
-    return QueryStreamReader::tr(
-               "l'élément <%1> est dans un espace de noms, ce que le format n'admet pas.")
-        .arg(mXml.qualifiedName());
-}
-
-QString Lecteur::raisonDtd() const
-{
-    return QueryStreamReader::tr("les DTD (DOCTYPE) ne sont pas admises.");
-}
-
-QString Lecteur::raisonEntite() const
-{
-    return QueryStreamReader::tr("référence d'entité «\u00A0%1\u00A0» non résolue.")
-        .arg(mXml.name());
-}
 
 QString Lecteur::raisonTropGrand() const
 {

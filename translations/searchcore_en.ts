@@ -9,149 +9,134 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="123"/>
-        <source>l&apos;élément &lt;%1&gt; est dans un espace de noms («&#xa0;%2&#xa0;»), ce que le format n&apos;admet pas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="131"/>
-        <source>les déclarations DTD (DOCTYPE) ne sont pas admises.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="136"/>
-        <source>référence d&apos;entité non résolue «&#xa0;%1&#xa0;».</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="147"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="125"/>
         <source>Le fichier des champs est vide ou incomplet (ligne %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="154"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="132"/>
         <source>Fichier des champs incorrect, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="160"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="138"/>
         <source>Le fichier des champs n&apos;est pas un XML bien formé, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="185"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="163"/>
         <source>l&apos;attribut «&#xa0;version&#xa0;» de &lt;champs&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="188"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="166"/>
         <source>version «&#xa0;%1&#xa0;» du fichier des champs inconnue (seule la version 1 est lue).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="194"/>
-        <location filename="../searchcore/fichierchamps.cpp" line="232"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="172"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="210"/>
         <source>genre «&#xa0;%1&#xa0;» inconnu (masculin ou feminin).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="200"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="178"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="211"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="189"/>
         <source>plus de %1 champs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="219"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="197"/>
         <source>l&apos;attribut «&#xa0;uuid&#xa0;» de &lt;champ&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="222"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="200"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas un uuid valide et non nul entre accolades.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="226"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="204"/>
         <source>l&apos;uuid %1 est déjà celui d&apos;un autre champ.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="238"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="216"/>
         <source>élision «&#xa0;%1&#xa0;» inconnue (auto, oui ou non).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="249"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="227"/>
         <source>&lt;%1&gt; figure deux fois dans le même &lt;champ&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="291"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="269"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champ&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="303"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="281"/>
         <source>&lt;%1&gt; manque dans le champ %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="307"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="285"/>
         <source>&lt;nom&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="310"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="288"/>
         <source>&lt;presentation&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="313"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="291"/>
         <source>&lt;filtrage&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="316"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="294"/>
         <source>le nom «&#xa0;%1&#xa0;» est déjà celui d&apos;un autre champ.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="320"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="298"/>
         <source>&lt;valeurs&gt; n&apos;a pas de sens pour le filtrage %1 (champ %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="340"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="318"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="343"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="321"/>
         <source>plus de %1 tables et valeurs en tout.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="352"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="330"/>
         <source>valeur vide dans &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="354"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="332"/>
         <source>la valeur «&#xa0;%1&#xa0;» figure deux fois dans &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="370"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="348"/>
         <location filename="../searchcore/gestionnairechampsrecherches.cpp" line="60"/>
         <source>Le fichier des champs n&apos;est pas ouvert en lecture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="387"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="365"/>
         <source>Lecture du fichier des champs impossible&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,37 +189,52 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <location filename="../searchcore/lecteurxml.cpp" line="116"/>
+        <source>les déclarations DTD (DOCTYPE) ne sont pas admises.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../searchcore/lecteurxml.cpp" line="118"/>
+        <source>référence d&apos;entité non résolue «&#xa0;%1&#xa0;».</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <location filename="../searchcore/lecteurxml.cpp" line="120"/>
         <source>contenu inattendu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="154"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="132"/>
+        <source>l&apos;élément &lt;%1&gt; est dans un espace de noms («&#xa0;%2&#xa0;»), ce que le format n&apos;admet pas.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../searchcore/lecteurxml.cpp" line="156"/>
         <source>le document ne contient aucun élément.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="159"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="161"/>
         <source>l&apos;élément racine doit être &lt;%1&gt;, pas &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="191"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="193"/>
         <source>attribut inconnu «&#xa0;%1&#xa0;» sur &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="194"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="196"/>
         <source>l&apos;attribut «&#xa0;%1&#xa0;» dépasse %2 caractères.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="209"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="211"/>
         <source>le texte de &lt;%1&gt; dépasse %2 caractères.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="219"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="221"/>
         <source>élément &lt;%1&gt; inattendu dans &lt;%2&gt;, qui ne contient que du texte.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -247,127 +247,112 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="345"/>
-        <source>l&apos;élément &lt;%1&gt; est dans un espace de noms, ce que le format n&apos;admet pas.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="352"/>
-        <source>les DTD (DOCTYPE) ne sont pas admises.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="357"/>
-        <source>référence d&apos;entité «&#xa0;%1&#xa0;» non résolue.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="369"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="348"/>
         <source>Lecture de la recherche interrompue&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="372"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="351"/>
         <source>Le document de la recherche est vide ou incomplet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="373"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="352"/>
         <source>Le document de la recherche est incomplet (ligne %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="379"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="358"/>
         <source>Recherche incorrecte, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="384"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="363"/>
         <source>XML mal formé, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="389"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="368"/>
         <source>élément &lt;%1&gt; inattendu dans &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="404"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="383"/>
         <source>l&apos;attribut «&#xa0;%1&#xa0;» de &lt;%2&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="412"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="391"/>
         <source>valeur «&#xa0;%1&#xa0;» incorrecte pour l&apos;attribut «&#xa0;%2&#xa0;» de &lt;%3&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="473"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="452"/>
         <source>version «&#xa0;%1&#xa0;» inconnue (seule la version 1 est lue).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="500"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="479"/>
         <source>&lt;%1&gt; figure deux fois dans &lt;recherche&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="554"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="533"/>
         <source>&lt;criteres&gt; ne contient qu&apos;un &lt;groupe&gt;, pas &lt;%1&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="557"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="536"/>
         <source>&lt;criteres&gt; contient plus d&apos;un &lt;groupe&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="587"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="566"/>
         <source>groupes imbriqués sur plus de %1 niveaux.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="691"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="670"/>
         <source>&lt;expression&gt; manque dans &lt;chaine&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="754"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="733"/>
         <source>&lt;entier&gt; demande deux &lt;borne&gt; (G et D) et &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="774"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="753"/>
         <source>&lt;%1&gt; demande deux &lt;borne&gt; (G et D).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="803"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="782"/>
         <source>deux bornes du côté %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="825"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="804"/>
         <source>&lt;valeur&gt; manque dans &lt;borne&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="883"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="862"/>
         <source>type de valeur «&#xa0;%1&#xa0;» inconnu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="886"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="865"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas une valeur de type %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="902"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="881"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas un entier.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="921"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="900"/>
         <source>Le document de la recherche n&apos;est pas ouvert en lecture.</source>
         <translation type="unfinished"></translation>
     </message>
