@@ -12,8 +12,11 @@ CritereOperateur::CritereOperateur(const CritereOperateur &other)
     , mEt(other.mEt)
 {
     mCriteres.reserve(other.mCriteres.size());
-    for (const CritereRecherche *critere : other.mCriteres)
-        mCriteres.append(critere->clone());
+    for (const CritereRecherche *critere : other.mCriteres) {
+        CritereRecherche *copie = critere->clone();
+        copie->mGroupe = this;
+        mCriteres.append(copie);
+    }
 }
 
 CritereOperateur::~CritereOperateur()
@@ -29,47 +32,54 @@ QList<CritereRecherche *> CritereOperateur::getCriteres() const { return mCriter
 
 bool CritereOperateur::contient(const CritereRecherche *critere) const
 {
-    if (critere == this)
-        return true;
-    for (const CritereRecherche *enfant : mCriteres) {
-        if (enfant == critere)
-            return true;
-        if (const auto *groupe = dynamic_cast<const CritereOperateur *>(enfant);
-            groupe && groupe->contient(critere))
+    return contient(this, critere);
+}
+
+bool CritereOperateur::contient(const CritereRecherche *groupe, const CritereRecherche *critere)
+{
+    // Upwards from the criterion: a tree is much wider than it is deep.
+    for (const CritereRecherche *c = critere; c; c = c->groupeParent()) {
+        if (c == groupe)
             return true;
     }
     return false;
 }
 
+bool CritereOperateur::accepte(const CritereRecherche *critere) const
+{
+    // A criterion in a group is owned already. One in no group would make
+    // a cycle only if it were this group or the root above it.
+    return critere && !critere->groupeParent() && !contient(critere, this);
+}
+
 bool CritereOperateur::appendCritere(CritereRecherche *critere)
 {
-    if (!critere || contient(critere))
-        return false;
-    // A group that holds this one would make the tree a cycle.
-    if (const auto *groupe = dynamic_cast<const CritereOperateur *>(critere);
-        groupe && groupe->contient(this))
+    if (!accepte(critere))
         return false;
     mCriteres.append(critere);
+    critere->mGroupe = this;
     return true;
 }
 
 bool CritereOperateur::remove(CritereRecherche *critere)
 {
-    return critere && mCriteres.removeOne(critere);
+    if (!critere || critere->mGroupe != this)
+        return false;
+    mCriteres.removeOne(critere);
+    critere->mGroupe = nullptr;
+    return true;
 }
 
 bool CritereOperateur::replace(CritereRecherche *ancien, CritereRecherche *nouveau)
 {
-    const qsizetype index = ancien ? mCriteres.indexOf(ancien) : -1;
-    if (index < 0 || !nouveau)
+    if (!ancien || ancien->mGroupe != this || !nouveau)
         return false;
     if (nouveau == ancien)
         return true;
-    if (contient(nouveau))
+    if (!accepte(nouveau))
         return false;
-    if (const auto *groupe = dynamic_cast<const CritereOperateur *>(nouveau);
-        groupe && groupe->contient(this))
-        return false;
-    mCriteres[index] = nouveau;
+    mCriteres[mCriteres.indexOf(ancien)] = nouveau;
+    ancien->mGroupe = nullptr;
+    nouveau->mGroupe = this;
     return true;
 }

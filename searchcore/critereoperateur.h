@@ -34,20 +34,23 @@ public:
     QList<CritereRecherche *> getCriteres() const;
 
     /**
-     * Appends @p critere and takes ownership of it. A null pointer, the
-     * group itself, a criterion already in the group or a group that holds
-     * this one are refused (false), since they would make the tree a cycle
-     * or destroy a criterion twice; the caller then keeps ownership.
+     * Appends @p critere and takes ownership of it. Refused (false), the
+     * caller then keeping ownership: a null pointer, the group itself, a
+     * criterion already in a group (this one or another: it would be
+     * destroyed twice), and a group that holds this one (the tree would
+     * become a cycle). The checks follow the chain of groups above this one
+     * (groupeParent()), so an append costs the depth of the tree, not its size.
      */
     bool appendCritere(CritereRecherche *critere);
     /// Takes @p critere out of the group without destroying it; the caller
-    /// owns it afterwards. False when the group does not hold it.
+    /// owns it afterwards. False when the group does not hold it directly.
     bool remove(CritereRecherche *critere);
     /**
      * Puts @p nouveau in the place of @p ancien, which is not destroyed: the
      * caller owns it afterwards, and the group owns @p nouveau. False, with
      * nothing changed, when @p ancien is not in the group or @p nouveau could
-     * not be appended (see appendCritere()).
+     * not be appended (see appendCritere()). Replacing a criterion by itself
+     * changes nothing and answers true.
      */
     bool replace(CritereRecherche *ancien, CritereRecherche *nouveau);
 
@@ -59,6 +62,11 @@ protected:
 
 private:
     CritereOperateur &operator=(const CritereOperateur &) = delete;
+
+    /// Whether @p critere may join this group (see appendCritere()).
+    bool accepte(const CritereRecherche *critere) const;
+    /// True when @p critere is @p groupe or lies below it.
+    static bool contient(const CritereRecherche *groupe, const CritereRecherche *critere);
 
     bool mEt;
     QList<CritereRecherche *> mCriteres;

@@ -15,11 +15,26 @@ const FieldDescriptor &descripteurVide()
 CritereRecherche::CritereRecherche(const FieldDescriptor *descripteur)
     : mDescripteur(descripteur)
     , mInversion(false)
+    , mGroupe(nullptr)
 {
 }
 
-CritereRecherche::CritereRecherche(const CritereRecherche &other) = default;
-CritereRecherche &CritereRecherche::operator=(const CritereRecherche &other) = default;
+// A copy belongs to no group until it is appended: copying the link would
+// let two groups believe they own it.
+CritereRecherche::CritereRecherche(const CritereRecherche &other)
+    : mDescripteur(other.mDescripteur)
+    , mInversion(other.mInversion)
+    , mGroupe(nullptr)
+{
+}
+
+CritereRecherche &CritereRecherche::operator=(const CritereRecherche &other)
+{
+    mDescripteur = other.mDescripteur;
+    mInversion = other.mInversion;
+    return *this;
+}
+
 CritereRecherche::~CritereRecherche() = default;
 
 const FieldDescriptor &CritereRecherche::fieldDescriptor() const
@@ -31,3 +46,4 @@ bool CritereRecherche::hasFieldDescriptor() const { return mDescripteur != nullp
 void CritereRecherche::setFieldDescriptor(const FieldDescriptor *descripteur) { mDescripteur = descripteur; }
 bool CritereRecherche::getInversion() const { return mInversion; }
 void CritereRecherche::setInversion(bool inversion) { mInversion = inversion; }
+CritereOperateur *CritereRecherche::groupeParent() const { return mGroupe; }

@@ -3,6 +3,7 @@
 
 #include "searchcore_export.h"
 
+class CritereOperateur;
 class FieldDescriptor;
 class QueryVisitor;
 
@@ -33,14 +34,26 @@ public:
     bool getInversion() const;
     void setInversion(bool inversion);
 
+    /**
+     * The group that holds this criterion, or null for a criterion in no
+     * group (a search's root, a criterion just made or taken out). Kept by
+     * CritereOperateur as it appends, removes and replaces.
+     */
+    CritereOperateur *groupeParent() const;
+
 protected:
     explicit CritereRecherche(const FieldDescriptor *descripteur = nullptr);
+    /// Copies the field and the inversion; the copy is in no group.
     CritereRecherche(const CritereRecherche &other);
+    /// Assigns the field and the inversion; the criterion stays in its group.
     CritereRecherche &operator=(const CritereRecherche &other);
 
 private:
+    friend class CritereOperateur; // keeps mGroupe
+
     const FieldDescriptor *mDescripteur;
     bool mInversion;
+    CritereOperateur *mGroupe;
 };
 
 #endif

@@ -8,6 +8,7 @@
 #include "critereenumdow.h"
 #include "critereenummonth.h"
 #include "criteretime.h"
+#include "gestionnairechampsrecherches.h"
 
 FieldDescriptor::FieldDescriptor(const GestionnaireChampsRecherches *gestionnaire)
     : mGestionnaire(gestionnaire)
@@ -18,13 +19,47 @@ FieldDescriptor::FieldDescriptor(const GestionnaireChampsRecherches *gestionnair
 }
 
 FieldDescriptor::FieldDescriptor(const FieldDescriptor &other) = default;
-FieldDescriptor &FieldDescriptor::operator=(const FieldDescriptor &other) = default;
+
+FieldDescriptor &FieldDescriptor::operator=(const FieldDescriptor &other)
+{
+    const GestionnaireChampsRecherches *gestionnaire = mGestionnaire;
+    const QUuid uuid = mUuid;
+    mGestionnaire = other.mGestionnaire;
+    mUuid = other.mUuid;
+    mFieldName = other.mFieldName;
+    mPresentation = other.mPresentation;
+    mTooltip = other.mTooltip;
+    mConstruction = other.mConstruction;
+    mTypeFiltrage = other.mTypeFiltrage;
+    mWhere = other.mWhere;
+    mMailing = other.mMailing;
+    mTablesLiees = other.mTablesLiees;
+    mSelectPourCreation = other.mSelectPourCreation;
+    mNomTableTemp = other.mNomTableTemp;
+    mValeursEnum = other.mValeursEnum;
+    mGenre = other.mGenre;
+    mElision = other.mElision;
+    mLibelleProse = other.mLibelleProse;
+    mSubstitut = other.mSubstitut;
+    // A host may write a copy back into a descriptor its manager owns.
+    if (gestionnaire && uuid != mUuid)
+        gestionnaire->indexPerime();
+    return *this;
+}
 FieldDescriptor::~FieldDescriptor() = default;
 
 const GestionnaireChampsRecherches *FieldDescriptor::gestionnaire() const { return mGestionnaire; }
 
 QUuid FieldDescriptor::getUuid() const { return mUuid; }
-void FieldDescriptor::setUuid(const QUuid &uuid) { mUuid = uuid; }
+void FieldDescriptor::setUuid(const QUuid &uuid)
+{
+    if (uuid == mUuid)
+        return;
+    mUuid = uuid;
+    // The manager finds its fields by identifier through an index.
+    if (mGestionnaire)
+        mGestionnaire->indexPerime();
+}
 QString FieldDescriptor::identifiant() const { return mUuid.toString(); }
 
 QString FieldDescriptor::fieldName() const { return mFieldName; }

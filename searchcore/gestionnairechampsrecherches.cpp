@@ -35,6 +35,13 @@ void GestionnaireChampsRecherches::retirerChamps()
     for (FieldDescriptor *champ : std::as_const(mChamps))
         mAnciensChamps.append(champ);
     mChamps.clear();
+    mParUuid.clear();
+    mIndexPerime = false;
+}
+
+void GestionnaireChampsRecherches::indexPerime() const
+{
+    mIndexPerime = true;
 }
 
 bool GestionnaireChampsRecherches::loadFields(const QString &fichier)
@@ -66,8 +73,14 @@ bool GestionnaireChampsRecherches::loadFields(QIODevice *device)
         mErreur = erreur;
         return false;
     }
-    for (FieldDescriptor *champ : std::as_const(contenu.champs))
+    mParUuid.reserve(contenu.champs.size());
+    for (FieldDescriptor *champ : std::as_const(contenu.champs)) {
         mChamps.insert(champ->fieldName(), champ);
+        mParUuid.insert(champ->getUuid(), champ); // the reader refuses duplicates
+    }
+    // Built from the descriptors as they are now: what the reader set while
+    // making them is already there.
+    mIndexPerime = false;
     if (!contenu.sujet.isEmpty()) {
         mSujet = contenu.sujet;
         mGenreSujet = contenu.genreSujet;
@@ -89,6 +102,7 @@ FieldDescriptor *GestionnaireChampsRecherches::ajouterChamp(const FieldDescripto
     auto *copie = new FieldDescriptor(champ);
     copie->mGestionnaire = this;
     mChamps.insert(copie->fieldName(), copie);
+    mParUuid.insert(copie->getUuid(), copie);
     return copie;
 }
 
@@ -105,12 +119,17 @@ FieldDescriptor *GestionnaireChampsRecherches::fieldDescriptor(const QString &id
 
 FieldDescriptor *GestionnaireChampsRecherches::fieldDescriptor(const QUuid &uuid) const
 {
-    // A few dozen fields: a walk costs less than keeping a second index in step.
-    for (FieldDescriptor *champ : mChamps) {
-        if (champ->getUuid() == uuid)
-            return champ;
+    if (mIndexPerime) {
+        // Walked in key order, first inserted first kept: the field a walk
+        // of the map would find first.
+        mParUuid.clear();
+        for (FieldDescriptor *champ : std::as_const(mChamps)) {
+            if (!mParUuid.contains(champ->getUuid()))
+                mParUuid.insert(champ->getUuid(), champ);
+        }
+        mIndexPerime = false;
     }
-    return nullptr;
+    return mParUuid.value(uuid);
 }
 
 const FieldDescriptor *GestionnaireChampsRecherches::substitut(const QUuid &uuid,
@@ -119,11 +138,11 @@ const FieldDescriptor *GestionnaireChampsRecherches::substitut(const QUuid &uuid
 {
     if (uuid.isNull() || fieldDescriptor(uuid))
         return nullptr;
-    for (const FieldDescriptor *existant : std::as_const(mSubstituts)) {
-        if (existant->getUuid() == uuid)
-            return existant;
-    }
-    auto *remplacant = new FieldDescriptor(this);
+    if (const FieldDescriptor *existant = mSubstitutsParUuid.value(uuid))
+        return existant;
+    // Given its manager once made: a placeholder is in no index of fields,
+    // and its setters must not make the manager rebuild one.
+    auto *remplacant = new FieldDescriptor;
     remplacant->setUuid(uuid);
     remplacant->setSubstitut(true);
     // The field name of a placeholder is the name the search knew (the
@@ -141,7 +160,9 @@ const FieldDescriptor *GestionnaireChampsRecherches::substitut(const QUuid &uuid
         remplacant->setLibelleProse(tr("champ inconnu «\u00A0%1\u00A0»").arg(libelle));
     }
     remplacant->setTooltip(tr("Ce champ n'existe plus dans le fichier des champs."));
+    remplacant->mGestionnaire = this;
     mSubstituts.append(remplacant);
+    mSubstitutsParUuid.insert(uuid, remplacant);
     return remplacant;
 }
 

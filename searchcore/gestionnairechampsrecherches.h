@@ -6,6 +6,7 @@
 #include "orderedfield.h"
 #include "searchcore_export.h"
 
+#include <QtCore/QHash>
 #include <QtCore/QList>
 #include <QtCore/QMap>
 #include <QtCore/QCoreApplication>
@@ -61,8 +62,13 @@ public:
 
     /// The fields, by field name; the manager owns the descriptors.
     const MapFieldDescriptor &getLesDescripteursChamps() const;
-    /// The field with this identifier (QUuid text, braces included), or null.
-    /// Placeholders are not found here.
+    /**
+     * The field with this identifier (QUuid text, braces included), or null.
+     * Placeholders are not found here. Found through an index, which
+     * follows changes made to the descriptors' identifiers (setUuid() or an
+     * assignment); when two fields come to share an identifier, the first
+     * by field name is found.
+     */
     FieldDescriptor *fieldDescriptor(const QString &identifiant) const;
     FieldDescriptor *fieldDescriptor(const QUuid &uuid) const;
 
@@ -98,14 +104,24 @@ public:
     void setSujet(const QString &sujet, FieldDescriptor::Genre genre);
 
 private:
+    friend class FieldDescriptor; // says when an identifier changes
+
     GestionnaireChampsRecherches(const GestionnaireChampsRecherches &) = delete;
     GestionnaireChampsRecherches &operator=(const GestionnaireChampsRecherches &) = delete;
 
     void retirerChamps();
+    /// Called when a descriptor of this manager, or a copy of one, may have
+    /// changed its identifier: the index is rebuilt at the next look-up.
+    void indexPerime() const;
 
     MapFieldDescriptor mChamps;
+    // The fields by identifier, rebuilt from mChamps when mIndexPerime.
+    mutable QHash<QUuid, FieldDescriptor *> mParUuid;
+    mutable bool mIndexPerime = false;
     QList<FieldDescriptor *> mAnciensChamps;
+    // In order of creation for substituts(), and by identifier.
     mutable QList<FieldDescriptor *> mSubstituts;
+    mutable QHash<QUuid, FieldDescriptor *> mSubstitutsParUuid;
     QString mErreur;
     QString mSujet;
     FieldDescriptor::Genre mGenreSujet;

@@ -4,6 +4,8 @@
 
 #include <QtTest/QTest>
 
+#include <memory>
+
 namespace {
 // Counts destructions, so that the tests see who destroys what.
 class CritereCompte : public CritereBooleen
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void newGroupIsAnEmptyAnd();
     void appendKeepsOrderAndOwnership();
     void refusesWhatWouldBreakTheTree();
+    void refusesACriterionOwnedByAnotherGroup();
+    void parentFollowsEveryMove();
     void removeHandsTheCriterionBack();
     void replaceDoesNotDestroyTheOldCriterion();
     void replaceRefusals();
@@ -80,6 +84,73 @@ void TstCritereOperateur::refusesWhatWouldBreakTheTree()
     QVERIFY(!enfant->appendCritere(&racine));
     QCOMPARE(racine.getCriteres().size(), 1);
     QCOMPARE(enfant->getCriteres().size(), 1);
+}
+
+void TstCritereOperateur::refusesACriterionOwnedByAnotherGroup()
+{
+    int detruits = 0;
+    {
+        CritereOperateur premier;
+        CritereOperateur second;
+        auto *feuille = new CritereCompte(&detruits);
+        auto *place = new CritereCompte(&detruits);
+        QVERIFY(premier.appendCritere(feuille));
+        QVERIFY(second.appendCritere(place));
+        // Held by both, it would be destroyed twice.
+        QVERIFY(!second.appendCritere(feuille));
+        QVERIFY(!second.replace(place, feuille));
+        QCOMPARE(second.getCriteres(), (QList<CritereRecherche *>{place}));
+
+        // A subgroup of another tree is owned too, with all it holds.
+        auto *sousGroupe = new CritereOperateur;
+        QVERIFY(premier.appendCritere(sousGroupe));
+        QVERIFY(!second.appendCritere(sousGroupe));
+        QCOMPARE(feuille->groupeParent(), &premier);
+    }
+    QCOMPARE(detruits, 2);
+}
+
+void TstCritereOperateur::parentFollowsEveryMove()
+{
+    CritereOperateur racine;
+    auto *sousGroupe = new CritereOperateur;
+    auto *feuille = new CritereBooleen;
+    auto *remplacante = new CritereBooleen;
+    QVERIFY(!racine.groupeParent());
+    QVERIFY(sousGroupe->appendCritere(feuille));
+    QVERIFY(racine.appendCritere(sousGroupe));
+    QCOMPARE(feuille->groupeParent(), sousGroupe);
+    QCOMPARE(sousGroupe->groupeParent(), &racine);
+    QVERIFY(racine.contient(feuille));
+    QVERIFY(!sousGroupe->contient(&racine));
+
+    // Taken out, a criterion may go to another group, even one of the same tree.
+    QVERIFY(sousGroupe->remove(feuille));
+    QVERIFY(!feuille->groupeParent());
+    QVERIFY(!racine.contient(feuille));
+    QVERIFY(racine.appendCritere(feuille));
+    QCOMPARE(feuille->groupeParent(), &racine);
+
+    // A criterion of a group below is not the group's own: remove() refuses it.
+    auto *profonde = new CritereBooleen;
+    QVERIFY(sousGroupe->appendCritere(profonde));
+    QVERIFY(!racine.remove(profonde));
+
+    QVERIFY(racine.replace(feuille, remplacante));
+    QVERIFY(!feuille->groupeParent());
+    QCOMPARE(remplacante->groupeParent(), &racine);
+    delete feuille;
+
+    // A clone and its children form a tree of their own.
+    std::unique_ptr<CritereOperateur> copie(racine.clone());
+    QVERIFY(!copie->groupeParent());
+    for (const CritereRecherche *enfant : copie->getCriteres())
+        QCOMPARE(enfant->groupeParent(), copie.get());
+    const auto *sousCopie = dynamic_cast<const CritereOperateur *>(copie->getCriteres().first());
+    QVERIFY(sousCopie);
+    QCOMPARE(sousCopie->getCriteres().first()->groupeParent(), sousCopie);
+    std::unique_ptr<CritereRecherche> copieFeuille(remplacante->clone());
+    QVERIFY(!copieFeuille->groupeParent());
 }
 
 void TstCritereOperateur::removeHandsTheCriterionBack()

@@ -194,6 +194,7 @@ private Q_SLOTS:
     void failedLoadKeepsEarlierDescriptorsAlive();
     void goodLoadReplacesFields();
     void lookups();
+    void lookupsFollowIdentifierChanges();
     void placeholders();
     void activableAndOrderedFields_data();
     void activableAndOrderedFields();
@@ -952,6 +953,54 @@ void TstGestionnaireChampsRecherches::lookups()
     QVERIFY(!g.fieldDescriptor(QString()));
     QVERIFY(!g.fieldDescriptor(QStringLiteral("NOM")));
     QVERIFY(!g.fieldDescriptor(QUuid()));
+}
+
+void TstGestionnaireChampsRecherches::lookupsFollowIdentifierChanges()
+{
+    GestionnaireChampsRecherches g;
+    QVERIFY(g.loadFields(Echantillon));
+    FieldDescriptor *nom = g.getLesDescripteursChamps().value(QStringLiteral("NOM"));
+    QVERIFY(nom);
+    const QUuid ancien = nom->getUuid();
+    const QUuid nouveau = QUuid::fromString(u"{0f0e0d0c-0b0a-4909-8807-060504030201}");
+
+    // A host edits a live descriptor: the look-ups follow at once.
+    nom->setUuid(nouveau);
+    QCOMPARE(g.fieldDescriptor(nouveau), nom);
+    QVERIFY(!g.fieldDescriptor(ancien));
+    QCOMPARE(g.activableField(nom->identifiant(), true).fieldDescriptor(), nom);
+
+    // So does a copy written back, as an editing dialog does.
+    FieldDescriptor copie(*nom);
+    copie.setUuid(ancien);
+    QCOMPARE(g.fieldDescriptor(nouveau), nom); // the copy is not the manager's
+    *nom = copie;
+    QCOMPARE(g.fieldDescriptor(ancien), nom);
+    QVERIFY(!g.fieldDescriptor(nouveau));
+
+    // An identifier taken from another field: the first by field name is found.
+    FieldDescriptor *autre = nullptr;
+    for (FieldDescriptor *d : g.getLesDescripteursChamps()) {
+        if (d != nom) {
+            autre = d;
+            break;
+        }
+    }
+    QVERIFY(autre);
+    autre->setUuid(ancien);
+    FieldDescriptor *premier = nullptr;
+    for (FieldDescriptor *d : g.getLesDescripteursChamps()) {
+        if (d == nom || d == autre) {
+            premier = d;
+            break;
+        }
+    }
+    QCOMPARE(g.fieldDescriptor(ancien), premier);
+
+    // A placeholder is never one of the fields, whatever their identifiers.
+    const QUuid inconnu = QUuid::fromString(u"{7b1d5c3e-9f20-4e6a-8c4b-1a2d3e4f5a6b}");
+    QVERIFY(g.substitut(inconnu, QStringLiteral("FILTRAGE_BOOLEEN")));
+    QVERIFY(!g.fieldDescriptor(inconnu));
 }
 
 void TstGestionnaireChampsRecherches::placeholders()

@@ -4,6 +4,7 @@
 
 #include <critereenum.h>
 
+#include <QtCore/QSet>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
@@ -81,7 +82,9 @@ void WidgetCritereEnum::setCritere(const CritereRecherche &critere)
     if (!enumere)
         return;
     ui->mListWidget->clear();
-    const QStringList activees = enumere->activatedValues();
+    // A set: a list walk per value would be quadratic on long enumerations.
+    const QStringList activeesListe = enumere->activatedValues();
+    const QSet<QString> activees(activeesListe.cbegin(), activeesListe.cend());
     const QStringList valeurs = enumere->availableValues();
     for (const QString &valeur : valeurs) {
         auto *item = new QListWidgetItem(valeur, ui->mListWidget);
