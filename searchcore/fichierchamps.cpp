@@ -18,8 +18,8 @@ namespace {
 
 QString texteTropGrand()
 {
-    return GestionnaireChampsRecherches::tr("Le fichier des champs dépasse %1 Mio.")
-        .arg(TailleMaxFichier / (1024 * 1024));
+    return GestionnaireChampsRecherches::tr("Le fichier des champs dépasse %1\u00A0" "Mio.")
+        .arg(TailleMaxFichier >> 20);
 }
 
 const QLatin1String Racine("champs");
@@ -89,7 +89,7 @@ class Lecteur : public LecteurXml
 {
 public:
     Lecteur(const QByteArray &donnees, const GestionnaireChampsRecherches *gestionnaire)
-        : LecteurXml(donnees, {TailleMaxFichier, TailleMaxTexte, 0})
+        : LecteurXml(donnees, {TailleMaxFichier, TailleMaxTexte, NombreMaxNoeuds})
         , mGestionnaire(gestionnaire)
     {
     }
@@ -186,7 +186,8 @@ bool Lecteur::lireRacine()
 bool Lecteur::lireChamp()
 {
     if (mChamps.size() >= size_t(NombreMaxChamps))
-        return echec(GestionnaireChampsRecherches::tr("plus de %1 champs.").arg(NombreMaxChamps));
+        return echec(
+            GestionnaireChampsRecherches::tr("plus de %1 champs.").arg(nombre(NombreMaxChamps)));
     if (!verifierAttributs({Uuid, Genre, Elision}))
         return false;
 
@@ -319,7 +320,7 @@ bool Lecteur::lireListe(QLatin1String element, QStringList &liste)
                              .arg(mXml.qualifiedName(), parent));
         if (++mEntrees > NombreMaxEntrees)
             return echec(GestionnaireChampsRecherches::tr("plus de %1 tables et valeurs en tout.")
-                             .arg(NombreMaxEntrees));
+                             .arg(nombre(NombreMaxEntrees)));
         QString texte;
         if (!lireElementTexte(texte))
             return false;

@@ -15,14 +15,18 @@ namespace FichierChamps {
 
 // Bounds against absurd or hostile files (docs/fichier-champs.md). A real
 // fields file holds a few dozen fields and weighs a few tens of KiB.
-/// Bytes read from the device; a larger file is refused.
-constexpr qint64 TailleMaxFichier = 64 * 1024 * 1024;
+/// Bytes read from the device; a larger file is refused. The file is read
+/// whole, then parsed: this is what bounds the reader's memory.
+constexpr qint64 TailleMaxFichier = 32 * 1024 * 1024;
 /// Characters (UTF-16 code units) of one text or attribute value.
 constexpr qsizetype TailleMaxTexte = 1024 * 1024;
 /// Fields in one file.
 constexpr int NombreMaxChamps = 10000;
 /// <table> and <valeur> entries, all fields together.
 constexpr int NombreMaxEntrees = 100000;
+/// Elements, comments and processing instructions in one file: far more
+/// than the fields and entries above can need.
+constexpr int NombreMaxNoeuds = 1 << 20;
 
 struct Contenu
 {

@@ -91,14 +91,48 @@ QString LecteurXml::erreur() const
 QXmlStreamReader::TokenType LecteurXml::suivant()
 {
     const QXmlStreamReader::TokenType type = mXml.readNext();
-    if (type == QXmlStreamReader::StartElement) {
-        ++mElements;
-        if (mLimites.elements > 0 && mElements > mLimites.elements) {
-            echec(tr("plus de %1 éléments.").arg(mLimites.elements));
+    switch (type) {
+    case QXmlStreamReader::StartElement:
+    case QXmlStreamReader::Comment:
+    case QXmlStreamReader::ProcessingInstruction:
+        // Comments and instructions are ignored, not free: a file made of
+        // millions of them would otherwise be read to the end.
+        ++mNoeuds;
+        if (type == QXmlStreamReader::StartElement)
+            ++mElements;
+        if (mLimites.noeuds > 0 && mNoeuds > mLimites.noeuds) {
+            echec(tr("plus de %1 éléments, commentaires et instructions de traitement.")
+                      .arg(nombre(mLimites.noeuds)));
             return QXmlStreamReader::Invalid;
         }
+        break;
+    default:
+        break;
+    }
+    if (type == QXmlStreamReader::Comment && mXml.text().size() > mLimites.texte) {
+        echec(tr("un commentaire dépasse %1 caractères.").arg(nombre(mLimites.texte)));
+        return QXmlStreamReader::Invalid;
+    }
+    if (type == QXmlStreamReader::ProcessingInstruction
+        && mXml.processingInstructionTarget().size() + mXml.processingInstructionData().size()
+            > mLimites.texte) {
+        echec(
+            tr("une instruction de traitement dépasse %1 caractères.").arg(nombre(mLimites.texte)));
+        return QXmlStreamReader::Invalid;
     }
     return type;
+}
+
+QString LecteurXml::nombre(qint64 n)
+{
+    // As the prose writes numbers: grouped by three with no-break spaces
+    // from five digits on.
+    QString chiffres = QString::number(n < 0 ? -n : n);
+    if (chiffres.size() > 4) {
+        for (qsizetype i = chiffres.size() - 3; i > 0; i -= 3)
+            chiffres.insert(i, QChar(0x00A0));
+    }
+    return n < 0 ? QLatin1Char('-') + chiffres : chiffres;
 }
 
 bool LecteurXml::ignorable()
@@ -109,7 +143,11 @@ bool LecteurXml::ignorable()
     case QXmlStreamReader::ProcessingInstruction:
         return true;
     case QXmlStreamReader::Characters:
-        return mXml.isWhitespace() || echec(tr("texte inattendu hors des éléments de texte."));
+        if (!mXml.isWhitespace())
+            return echec(tr("texte inattendu hors des éléments de texte."));
+        return mXml.text().size() <= mLimites.texte
+            || echec(tr("les blancs entre deux éléments dépassent %1 caractères.")
+                         .arg(nombre(mLimites.texte)));
     case QXmlStreamReader::DTD:
         // Entity declarations are how expansion bombs and external
         // references get in; the formats need none.
@@ -158,8 +196,8 @@ bool LecteurXml::ouvrirRacine(QLatin1String nom)
         return false;
     }
     if (mXml.name() != nom)
-        return echec(tr("l'élément racine doit être <%1>, pas <%2>.")
-                         .arg(nom, mXml.qualifiedName()));
+        return echec(
+            tr("l'élément racine doit être <%1>, pas <%2>.").arg(nom, mXml.qualifiedName()));
     return true;
 }
 
@@ -194,7 +232,7 @@ bool LecteurXml::verifierAttributs(std::initializer_list<QLatin1String> permis)
                              .arg(a.qualifiedName(), mXml.name()));
         if (a.value().size() > mLimites.texte)
             return echec(tr("l'attribut «\u00A0%1\u00A0» dépasse %2 caractères.")
-                             .arg(a.qualifiedName(), QString::number(mLimites.texte)));
+                             .arg(a.qualifiedName(), nombre(mLimites.texte)));
     }
     return true;
 }
@@ -209,7 +247,7 @@ bool LecteurXml::lireTexte(QString &texte)
             // string past the limit first.
             if (texte.size() + mXml.text().size() > mLimites.texte)
                 return echec(tr("le texte de <%1> dépasse %2 caractères.")
-                                 .arg(element, QString::number(mLimites.texte)));
+                                 .arg(element, nombre(mLimites.texte)));
             texte += mXml.text();
             break;
         case QXmlStreamReader::Comment:

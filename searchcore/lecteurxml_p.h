@@ -53,7 +53,10 @@ private:
  * namespace, attributes from a list, texts in leaf elements only; DTDs,
  * unresolved entity references and stray text are errors, not skipped.
  * Comments, processing instructions and white space between elements are
- * ignored. Sizes are bounded (Limites).
+ * ignored, but counted and bounded like the rest (Limites): QXmlStreamReader
+ * builds every token whole before handing it out, so the byte limit is
+ * what bounds the memory a document can take, and the other limits stop
+ * absurd documents early.
  *
  * A reader derives from it, walks its format with enfantSuivant() or
  * lireEnfants(), stops at the first problem with echec() and gives
@@ -75,8 +78,11 @@ public:
     struct Limites
     {
         qint64 octets; ///< bytes read from the device
-        qsizetype texte; ///< characters (UTF-16 code units) of one text or attribute value
-        qint64 elements; ///< elements in the document; 0 for no bound
+        /// characters (UTF-16 code units) of one text, attribute value,
+        /// comment, processing instruction or run of blanks between elements
+        qsizetype texte;
+        /// elements, comments and processing instructions in the document; 0 for no bound
+        qint64 noeuds;
     };
 
     /**
@@ -96,6 +102,9 @@ public:
     /// Why reading failed, or empty while nothing has.
     QString erreur() const;
 
+    /// @p n as messages write it: "1\u00A0048\u00A0576", but "4096".
+    static QString nombre(qint64 n);
+
 protected:
     enum Suite { Element, Fin, Erreur };
 
@@ -113,8 +122,10 @@ protected:
     bool echec(const QString &raison);
 
     /**
-     * The next token, counting elements against Limites::elements: past
-     * it, an error is raised and the token is Invalid.
+     * The next token, counting elements, comments and processing
+     * instructions against Limites::noeuds and checking the size of
+     * comments and instructions: past a limit, an error is raised and the
+     * token is Invalid.
      */
     QXmlStreamReader::TokenType suivant();
 
@@ -197,6 +208,7 @@ protected:
 private:
     Limites mLimites;
     qint64 mElements = 0;
+    qint64 mNoeuds = 0;
 };
 
 #endif

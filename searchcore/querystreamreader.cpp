@@ -33,8 +33,8 @@ namespace {
 
 QString texteTropGrand()
 {
-    return QueryStreamReader::tr("La recherche dépasse %1 octets.")
-        .arg(QueryStreamReader::OctetsMax);
+    return QueryStreamReader::tr("La recherche dépasse %1\u00A0" "Mio.")
+        .arg(QueryStreamReader::OctetsMax >> 20);
 }
 
 // Element and attribute names of the format (docs/format-recherche.md).
@@ -564,7 +564,7 @@ std::unique_ptr<CritereOperateur> Lecteur::lireGroupe(int profondeur)
 {
     if (profondeur > QueryStreamReader::ProfondeurMax) {
         echec(QueryStreamReader::tr("groupes imbriqués sur plus de %1 niveaux.")
-                  .arg(QueryStreamReader::ProfondeurMax));
+                  .arg(nombre(QueryStreamReader::ProfondeurMax)));
         return nullptr;
     }
     if (!verifierAttributs({Operateur, Inversion}))

@@ -19,7 +19,9 @@ class QuerySearch;
  * Anything that is not a whole, valid search of a known version gives null,
  * never a partial search; errorString() then says why. The reader bounds
  * what it accepts (nesting depth, text sizes, number of elements, bytes read)
- * so that no input can exhaust memory.
+ * so that no input can exhaust memory: whatever the input, the reader's peak
+ * memory stays under about 250 MB (figures in docs/format-recherche.md).
+ * QueryToXml refuses to write a search that would break these limits.
  */
 class SEARCHCORE_EXPORT QueryStreamReader
 {
@@ -41,10 +43,14 @@ public:
     QString errorString() const;
 
     /// Limits of what the reader accepts.
-    static constexpr int ProfondeurMax = 64; ///< nesting of criteria groups
-    static constexpr int TailleTexteMax = 1 << 20; ///< characters of one text
-    static constexpr int ElementsMax = 1 << 20; ///< elements in one document
-    static constexpr qint64 OctetsMax = qint64(256) << 20; ///< bytes read from the device
+    static constexpr int ProfondeurMax = 64; ///< nesting of criteria groups, the root being 1
+    /// characters (UTF-16 code units) of one text or attribute value; also
+    /// of a comment, a processing instruction or the blanks between elements
+    static constexpr int TailleTexteMax = 1 << 20;
+    /// elements, comments and processing instructions in one document
+    static constexpr int ElementsMax = 1 << 20;
+    /// bytes read from the device: what bounds the reader's memory
+    static constexpr qint64 OctetsMax = qint64(32) << 20;
 
 private:
     QueryStreamReader(const QueryStreamReader &) = delete;

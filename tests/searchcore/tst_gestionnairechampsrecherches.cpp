@@ -847,17 +847,17 @@ void TstGestionnaireChampsRecherches::oversizedEndlessAndFailingDevices()
 
     FluxSansFin sansFin;
     QVERIFY(!g.loadFields(&sansFin));
-    QVERIFY2(g.errorString().contains(QStringLiteral("64 Mio")), qPrintable(g.errorString()));
+    QVERIFY2(g.errorString().contains(QStringLiteral("32\u00A0Mio")), qPrintable(g.errorString()));
     // Stopped at the limit, not long after it.
-    QVERIFY(sansFin.fournis > 64 * 1024 * 1024);
-    QVERIFY(sansFin.fournis <= 64 * 1024 * 1024 + 1024 * 1024);
+    QVERIFY(sansFin.fournis > 32 * 1024 * 1024);
+    QVERIFY(sansFin.fournis <= 32 * 1024 * 1024 + 1024 * 1024);
 
     // A file that says its size is refused without being read.
-    QByteArray enorme(64 * 1024 * 1024 + 1, ' ');
+    QByteArray enorme(32 * 1024 * 1024 + 1, ' ');
     QBuffer tampon(&enorme);
     QVERIFY(tampon.open(QIODevice::ReadOnly));
     QVERIFY(!g.loadFields(&tampon));
-    QVERIFY2(g.errorString().contains(QStringLiteral("64 Mio")), qPrintable(g.errorString()));
+    QVERIFY2(g.errorString().contains(QStringLiteral("32\u00A0Mio")), qPrintable(g.errorString()));
     QCOMPARE(tampon.pos(), qint64(0));
 
     FluxEnPanne panne(lireEchantillon().left(3000));

@@ -757,6 +757,21 @@ void TstQueryStreamReader::textSizeLimit_data()
         << avecCriteres("<booleen champ=\"" UUID_ACTIF "\" libelle=\"" + limite
                         + "\" inversion=\"false\" etat=\"true\"/>")
         << true;
+    // Ignored, but built whole by the parser all the same.
+    QTest::newRow("comment at the limit") << document("<!--" + limite + "-->") << true;
+    QTest::newRow("comment over the limit") << document("<!--" + plus + "-->") << false;
+    QTest::newRow("comment over the limit after the root")
+        << document("") + "<!--" + plus + "-->" << false;
+    QTest::newRow("comment over the limit inside a text")
+        << document("<nom>Du<!--" + plus + "-->pont</nom>") << false;
+    QTest::newRow("processing instruction at the limit")
+        << document("<?pi " + limite.left(limite.size() - 3) + "?>") << true;
+    QTest::newRow("processing instruction over the limit")
+        << document("<?pi " + plus + "?>") << false;
+    QTest::newRow("blanks between elements at the limit")
+        << document(QByteArray(QueryStreamReader::TailleTexteMax, ' ')) << true;
+    QTest::newRow("blanks between elements over the limit")
+        << document(QByteArray(QueryStreamReader::TailleTexteMax + 1, '\n')) << false;
 }
 
 void TstQueryStreamReader::textSizeLimit()
@@ -767,29 +782,37 @@ void TstQueryStreamReader::textSizeLimit()
     std::unique_ptr<QuerySearch> lu = lire(xml, *mG, &erreur);
     QCOMPARE(bool(lu), accepte);
     if (!accepte)
-        QVERIFY2(erreur.contains(QString::number(QueryStreamReader::TailleTexteMax)),
+        QVERIFY2(erreur.contains(QStringLiteral("1\u00A0048\u00A0576 caractères")),
                  qPrintable(erreur));
 }
 
 void TstQueryStreamReader::elementCountLimit_data()
 {
     QTest::addColumn<int>("elements");
+    QTest::addColumn<int>("commentaires");
     QTest::addColumn<bool>("accepte");
-    QTest::newRow("at the limit") << QueryStreamReader::ElementsMax << true;
-    QTest::newRow("one over the limit") << QueryStreamReader::ElementsMax + 1 << false;
+    QTest::newRow("at the limit") << QueryStreamReader::ElementsMax << 0 << true;
+    QTest::newRow("one over the limit") << QueryStreamReader::ElementsMax + 1 << 0 << false;
+    QTest::newRow("at the limit with comments")
+        << QueryStreamReader::ElementsMax - 1000 << 1000 << true;
+    QTest::newRow("one comment over the limit")
+        << QueryStreamReader::ElementsMax - 1000 << 1001 << false;
 }
 
 void TstQueryStreamReader::elementCountLimit()
 {
     QFETCH(int, elements);
+    QFETCH(int, commentaires);
     QFETCH(bool, accepte);
     // recherche, criteres, groupe, entier, two borne, two valeur, valeurs: 9 elements.
     const int valeurs = elements - 9;
     QByteArray liste;
-    liste.reserve(valeurs * 8 + 32);
+    liste.reserve(valeurs * 8 + commentaires * 7 + 32);
     liste += "<valeurs>";
     for (int i = 0; i < valeurs; ++i)
         liste += "<v>7</v>";
+    for (int i = 0; i < commentaires; ++i)
+        liste += i % 2 ? "<!---->" : "<?p x?>";
     liste += "</valeurs>";
     QString erreur;
     std::unique_ptr<QuerySearch> lu =
@@ -798,14 +821,14 @@ void TstQueryStreamReader::elementCountLimit()
     if (accepte)
         QCOMPARE(static_cast<const CritereEntier *>(premier(*lu))->getValues().size(), valeurs);
     else
-        QVERIFY2(erreur.contains(QString::number(QueryStreamReader::ElementsMax)),
+        QVERIFY2(erreur.contains(QStringLiteral("plus de 1\u00A0048\u00A0576 éléments")),
                  qPrintable(erreur));
 }
 
 void TstQueryStreamReader::byteLimit()
 {
-    const QString depasse =
-        QStringLiteral("dépasse %1 octets").arg(QueryStreamReader::OctetsMax);
+    const QString depasse = QStringLiteral("dépasse 32\u00A0Mio");
+    QCOMPARE(QueryStreamReader::OctetsMax, qint64(32) << 20);
 
     // A file that says it is too large is refused before any reading.
     FichierEnorme enorme;
