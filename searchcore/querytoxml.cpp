@@ -8,8 +8,11 @@
 #include "critereoperateur.h"
 #include "criteretime.h"
 #include "fielddescriptor.h"
+#include "lecteurxml_p.h"
 #include "querysearch.h"
+#include "querystreamreader.h"
 
+#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -24,8 +27,8 @@ namespace {
 // Anything else would make a file that no parser reads back.
 bool unitePermise(char16_t c)
 {
-    return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t'
-        || c == u'\n' || c == u'\r';
+    return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t' || c == u'\n'
+        || c == u'\r';
 }
 
 bool pairePermise(const QString &texte, qsizetype i)
@@ -109,7 +112,12 @@ QString texteDecalage(int secondes)
 // followed by the zone's identifier in brackets.
 QString texteDateHeure(const QDateTime &moment)
 {
-    if (!moment.isValid())
+    // A local date and time that this system's clock skips (a spring-forward
+    // gap) makes an invalid QDateTime that still holds both: they are what
+    // the file said and what the user chose, and go back as they came.
+    const bool sautee
+        = moment.timeSpec() == Qt::LocalTime && moment.date().isValid() && moment.time().isValid();
+    if (!moment.isValid() && !sautee)
         return QString();
     QString texte = texteDate(moment.date()) + QLatin1Char('T') + texteHeure(moment.time());
     switch (moment.timeSpec()) {
@@ -127,6 +135,12 @@ QString texteDateHeure(const QDateTime &moment)
         break;
     }
     return texte;
+}
+
+// The reader takes years of four to nine digits.
+bool anneeLisible(const QDate &date)
+{
+    return !date.isValid() || qAbs(qint64(date.year())) <= 999999999;
 }
 
 QString texteDouble(double d)
@@ -157,13 +171,64 @@ int QueryToXml::version()
     return 1;
 }
 
-void QueryToXml::ecrireTexte(const QString &texte)
+bool QueryToXml::hasError() const
+{
+    return !mErreur.isEmpty() || QXmlStreamWriter::hasError();
+}
+
+QString QueryToXml::errorString() const
+{
+    if (!mErreur.isEmpty())
+        return mErreur;
+    if (QXmlStreamWriter::hasError()) {
+        const QString raison = device() ? device()->errorString() : QString();
+        return tr("Écriture de la recherche impossible\u00A0: %1").arg(raison);
+    }
+    return QString();
+}
+
+void QueryToXml::refuser(const QString &raison)
+{
+    if (mErreur.isEmpty())
+        mErreur = raison;
+}
+
+void QueryToXml::debutElement(const QString &nom)
+{
+    ++mElements;
+    writeStartElement(nom);
+}
+
+void QueryToXml::elementVide(const QString &nom)
+{
+    ++mElements;
+    writeEmptyElement(nom);
+}
+
+void QueryToXml::refuserAnnee(int annee)
+{
+    refuser(tr("La recherche ne peut pas être enregistrée\u00A0: l'année %1 a plus de neuf "
+               "chiffres.")
+                .arg(LecteurXml::nombre(annee)));
+}
+
+void QueryToXml::verifierTaille(qsizetype taille, const QString &quoi)
+{
+    if (taille > QueryStreamReader::TailleTexteMax) {
+        //: %1 says what: "le texte de <description>", "l'attribut « libelle » de <champ>".
+        refuser(tr("La recherche ne peut pas être enregistrée\u00A0: %1 dépasse %2 caractères.")
+                    .arg(quoi, LecteurXml::nombre(QueryStreamReader::TailleTexteMax)));
+    }
+}
+
+void QueryToXml::ecrireTexte(const QString &texte, const QString &element)
 {
     // The parser turns a raw carriage return into a line feed: it must go
     // out as a character reference. Characters XML cannot carry are dropped.
     const qsizetype n = texte.size();
     qsizetype debut = 0;
     qsizetype i = 0;
+    qsizetype retires = 0;
     auto ecrireMorceau = [&](qsizetype fin) {
         if (fin <= debut)
             return;
@@ -182,24 +247,30 @@ void QueryToXml::ecrireTexte(const QString &texte)
             ecrireMorceau(i);
             if (c == u'\r')
                 writeEntityReference(QStringLiteral("#13"));
+            else
+                ++retires;
             debut = ++i;
         }
     }
     ecrireMorceau(n);
+    // What the reader will count: every unit kept, a carriage return as one.
+    verifierTaille(n - retires, tr("le texte de <%1>").arg(element));
 }
 
 void QueryToXml::ecrireElementTexte(const QString &nom, const QString &texte)
 {
-    writeStartElement(nom);
-    ecrireTexte(texte);
+    debutElement(nom);
+    ecrireTexte(texte, nom);
     writeEndElement();
 }
 
-void QueryToXml::ecrireAttribut(const QString &nom, const QString &valeur)
+void QueryToXml::ecrireAttribut(const QString &nom, const QString &valeur, const QString &element)
 {
     // QXmlStreamWriter writes tabs and line breaks of attribute values as
     // character references already.
-    writeAttribute(nom, sansCaracteresInterdits(valeur));
+    const QString propre = sansCaracteresInterdits(valeur);
+    verifierTaille(propre.size(), tr("l'attribut «\u00A0%1\u00A0» de <%2>").arg(nom, element));
+    writeAttribute(nom, propre);
 }
 
 void QueryToXml::ecrireBooleen(const QString &nom, bool valeur)
@@ -226,8 +297,44 @@ bool QueryToXml::ecrivable(const CritereRecherche &critere)
 
 void QueryToXml::visit(const QuerySearch &search)
 {
+    mErreur.clear();
+    mElements = 0;
+    mProfondeur = 0;
+    // Built in memory first: a refused search must leave the device as it
+    // was, never with half a document.
+    QIODevice *const cible = device();
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    setDevice(&tampon);
+    ecrireRecherche(search);
+    setDevice(cible);
+
+    if (mElements > QueryStreamReader::ElementsMax) {
+        refuser(tr("La recherche ne peut pas être enregistrée\u00A0: elle compte plus de %1 "
+                   "éléments.")
+                    .arg(LecteurXml::nombre(QueryStreamReader::ElementsMax)));
+    }
+    if (tampon.size() > QueryStreamReader::OctetsMax) {
+        refuser(tr("La recherche ne peut pas être enregistrée\u00A0: elle dépasse %1\u00A0"
+                   "Mio.")
+                    .arg(QueryStreamReader::OctetsMax >> 20));
+    }
+    if (!mErreur.isEmpty())
+        return;
+    if (!cible || !cible->isWritable()) {
+        refuser(tr("La recherche ne peut pas être enregistrée\u00A0: le support n'est pas ouvert "
+                   "en écriture."));
+        return;
+    }
+    if (cible->write(tampon.data()) != tampon.size()) {
+        refuser(tr("Écriture de la recherche impossible\u00A0: %1").arg(cible->errorString()));
+    }
+}
+
+void QueryToXml::ecrireRecherche(const QuerySearch &search)
+{
     writeStartDocument();
-    writeStartElement(QStringLiteral("recherche"));
+    debutElement(QStringLiteral("recherche"));
     writeAttribute(QStringLiteral("version"), QString::number(version()));
     ecrireBooleen(QStringLiteral("lectureSeule"), search.readOnly());
     ecrireBooleen(QStringLiteral("grouper"), search.groupBy());
@@ -236,12 +343,12 @@ void QueryToXml::visit(const QuerySearch &search)
     ecrireElementTexte(QStringLiteral("nom"), search.getNom());
     ecrireElementTexte(QStringLiteral("description"), search.getDescription());
 
-    writeStartElement(QStringLiteral("champsAffiches"));
+    debutElement(QStringLiteral("champsAffiches"));
     for (const ActivableField &entree : search.requestedFields())
         ecrireChampListe(entree.fieldDescriptor(), entree.isSelected());
     writeEndElement();
 
-    writeStartElement(QStringLiteral("tri"));
+    debutElement(QStringLiteral("tri"));
     for (const OrderedField &entree : search.orderedFields()) {
         if (ecrireChampListe(entree.fieldDescriptor(), entree.isSelected()))
             writeAttribute(QStringLiteral("ordre"),
@@ -250,7 +357,7 @@ void QueryToXml::visit(const QuerySearch &search)
     }
     writeEndElement();
 
-    writeStartElement(QStringLiteral("criteres"));
+    debutElement(QStringLiteral("criteres"));
     if (const CritereOperateur *racine = search.critere())
         racine->accept(*this);
     writeEndElement();
@@ -261,7 +368,17 @@ void QueryToXml::visit(const QuerySearch &search)
 
 void QueryToXml::visit(const CritereOperateur &groupe)
 {
-    writeStartElement(QStringLiteral("groupe"));
+    if (mProfondeur >= QueryStreamReader::ProfondeurMax) {
+        // The rest of the document is still written, to the buffer only, so
+        // that it stays well formed; its deeper groups are left out.
+        refuser(
+            tr("La recherche ne peut pas être enregistrée\u00A0: ses groupes sont imbriqués sur "
+               "plus de %1 niveaux.")
+                .arg(LecteurXml::nombre(QueryStreamReader::ProfondeurMax)));
+        return;
+    }
+    ++mProfondeur;
+    debutElement(QStringLiteral("groupe"));
     writeAttribute(QStringLiteral("operateur"),
                    groupe.getOperateur() == CritereOperateur::Et ? QStringLiteral("et")
                                                                  : QStringLiteral("ou"));
@@ -269,6 +386,7 @@ void QueryToXml::visit(const CritereOperateur &groupe)
     for (const CritereRecherche *enfant : groupe.getCriteres())
         enfant->accept(*this);
     writeEndElement();
+    --mProfondeur;
 }
 
 bool QueryToXml::ecrireChampListe(const FieldDescriptor *champ, bool selection)
@@ -277,9 +395,9 @@ bool QueryToXml::ecrireChampListe(const FieldDescriptor *champ, bool selection)
     // whole file unreadable.
     if (!champ || champ->getUuid().isNull())
         return false;
-    writeEmptyElement(QStringLiteral("champ"));
+    elementVide(QStringLiteral("champ"));
     writeAttribute(QStringLiteral("uuid"), champ->identifiant());
-    ecrireAttribut(QStringLiteral("libelle"), libelle(*champ));
+    ecrireAttribut(QStringLiteral("libelle"), libelle(*champ), QStringLiteral("champ"));
     ecrireBooleen(QStringLiteral("selection"), selection);
     return true;
 }
@@ -288,10 +406,10 @@ bool QueryToXml::debutCritere(const CritereRecherche &critere, const QString &el
 {
     if (!ecrivable(critere))
         return false;
-    writeStartElement(element);
+    debutElement(element);
     const FieldDescriptor &champ = critere.fieldDescriptor();
     writeAttribute(QStringLiteral("champ"), champ.identifiant());
-    ecrireAttribut(QStringLiteral("libelle"), libelle(champ));
+    ecrireAttribut(QStringLiteral("libelle"), libelle(champ), element);
     ecrireBooleen(QStringLiteral("inversion"), critere.getInversion());
     return true;
 }
@@ -335,10 +453,13 @@ void QueryToXml::visit(const CritereEntier &critere)
     if (!debutCritere(critere, QStringLiteral("entier")))
         return;
     ecrireBornes(critere, nullptr, nullptr);
-    writeStartElement(QStringLiteral("valeurs"));
+    debutElement(QStringLiteral("valeurs"));
     const QList<int> valeurs = critere.getValues();
-    for (int valeur : valeurs)
-        writeTextElement(QStringLiteral("v"), QString::number(valeur));
+    for (int valeur : valeurs) {
+        debutElement(QStringLiteral("v"));
+        writeCharacters(QString::number(valeur));
+        writeEndElement();
+    }
     writeEndElement();
     writeEndElement();
 }
@@ -375,7 +496,7 @@ void QueryToXml::ecrireBornes(const CritereRange &critere, const int *uniteG, co
     const Cote cotes[] = {{u"G", critere.operateurG(), critere.valeurG(), uniteG},
                           {u"D", critere.operateurD(), critere.valeurD(), uniteD}};
     for (const Cote &cote : cotes) {
-        writeStartElement(QStringLiteral("borne"));
+        debutElement(QStringLiteral("borne"));
         writeAttribute(QStringLiteral("cote"), QString::fromUtf16(cote.nom));
         writeAttribute(QStringLiteral("regle"), QString::number(cote.regle));
         if (cote.unite)
@@ -420,6 +541,8 @@ void QueryToXml::ecrireValeur(const QVariant &valeur)
     case QMetaType::QDate:
         type = QStringLiteral("date");
         texte = texteDate(valeur.toDate());
+        if (!anneeLisible(valeur.toDate()))
+            refuserAnnee(valeur.toDate().year());
         break;
     case QMetaType::QTime:
         type = QStringLiteral("heure");
@@ -428,6 +551,8 @@ void QueryToXml::ecrireValeur(const QVariant &valeur)
     case QMetaType::QDateTime:
         type = QStringLiteral("dateheure");
         texte = texteDateHeure(valeur.toDateTime());
+        if (!anneeLisible(valeur.toDateTime().date()))
+            refuserAnnee(valeur.toDateTime().date().year());
         break;
     default:
         // QString itself, and the documented fallback for every other type:
@@ -436,8 +561,8 @@ void QueryToXml::ecrireValeur(const QVariant &valeur)
         texte = valeur.toString();
         break;
     }
-    writeStartElement(QStringLiteral("valeur"));
+    debutElement(QStringLiteral("valeur"));
     writeAttribute(QStringLiteral("type"), type);
-    ecrireTexte(texte);
+    ecrireTexte(texte, QStringLiteral("valeur"));
     writeEndElement();
 }

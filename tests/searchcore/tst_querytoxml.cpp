@@ -21,8 +21,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <time.h>
 
 namespace {
 
@@ -91,7 +93,66 @@ public:
     QString nomEnumeration() const override { return QStringLiteral("Pays"); }
 };
 
+/// Fills a search with what a row of a table needs.
+using Construction = std::function<void(QuerySearch &, GestionnaireChampsRecherches &)>;
+
+/// A device whose writes all fail, as a full disk does.
+class DevicePlein : public QIODevice
+{
+public:
+    DevicePlein()
+    {
+        open(QIODevice::WriteOnly);
+        setErrorString(QStringLiteral("disque plein"));
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *, qint64) override { return -1; }
+};
+
+/// Sets the process's time zone for as long as it lives.
+class Fuseau
+{
+public:
+    explicit Fuseau(const QByteArray &zone)
+        : mAvant(qgetenv("TZ"))
+        , mAvait(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~Fuseau()
+    {
+        if (mAvait)
+            qputenv("TZ", mAvant);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+
+private:
+    QByteArray mAvant;
+    bool mAvait;
+};
+
+CritereOperateur *groupesImbriques(int profondeur)
+{
+    auto *racine = new CritereOperateur;
+    CritereOperateur *dernier = racine;
+    for (int i = 1; i < profondeur; ++i) {
+        auto *groupe = new CritereOperateur;
+        dernier->appendCritere(groupe);
+        dernier = groupe;
+    }
+    dernier->appendCritere(
+        new CritereBooleen(&Fixtures::champ(*Fixtures::gestionnaire(), Fixtures::AbonnementActif)));
+    return racine;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Construction)
 
 class TstQueryToXml : public QObject
 {
@@ -117,6 +178,11 @@ private Q_SLOTS:
     void criterionAloneWritesItsElementOnly();
     void criterionWithoutFieldIsNotWritten();
     void unknownEnumerationListIsWrittenAsFieldList();
+    void writesOnlyWhatTheReaderReads_data();
+    void writesOnlyWhatTheReaderReads();
+    void failedWriteIsReported();
+    void localTimeInAGapSurvivesResaves_data();
+    void localTimeInAGapSurvivesResaves();
 
 private:
     std::unique_ptr<GestionnaireChampsRecherches> mG;
@@ -178,8 +244,7 @@ void TstQueryToXml::documentIsCompleteWhenAcceptReturns()
     QVERIFY(xmlReader.readNextStartElement());
     QCOMPARE(xmlReader.name(), QStringLiteral("recherche"));
     QCOMPARE(xmlReader.attributes().value(QStringLiteral("version")), QStringLiteral("1"));
-    QCOMPARE(xmlReader.attributes().value(QStringLiteral("lectureSeule")),
-             QStringLiteral("true"));
+    QCOMPARE(xmlReader.attributes().value(QStringLiteral("lectureSeule")), QStringLiteral("true"));
     QCOMPARE(xmlReader.attributes().value(QStringLiteral("grouper")), QStringLiteral("true"));
     while (!xmlReader.atEnd())
         xmlReader.readNext();
@@ -263,19 +328,17 @@ void TstQueryToXml::boundValuesKeepTheirType_data()
     ligne("datetime UTC", QVariant(QDateTime(QDate(2011, 3, 1), QTime(23, 59, 59, 999), Qt::UTC)));
     ligne("datetime offset +05:30",
           QVariant(QDateTime(QDate(2011, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800)));
-    ligne("datetime offset -03:00",
-          QVariant(QDateTime(QDate(1999, 12, 31), QTime(21, 0, 1, 2), Qt::OffsetFromUTC,
-                             -3 * 3600)));
+    ligne(
+        "datetime offset -03:00",
+        QVariant(QDateTime(QDate(1999, 12, 31), QTime(21, 0, 1, 2), Qt::OffsetFromUTC, -3 * 3600)));
     ligne("datetime offset with seconds",
           QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 561)));
-    ligne("datetime before year 1",
-          QVariant(QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC)));
+    ligne("datetime before year 1", QVariant(QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC)));
     const QTimeZone paris("Europe/Paris");
     if (paris.isValid()) {
         ligne("datetime zone, winter",
               QVariant(QDateTime(QDate(2011, 1, 15), QTime(8, 0, 0, 5), paris)));
-        ligne("datetime zone, summer",
-              QVariant(QDateTime(QDate(2011, 7, 15), QTime(8, 0), paris)));
+        ligne("datetime zone, summer", QVariant(QDateTime(QDate(2011, 7, 15), QTime(8, 0), paris)));
         // 02:30 happens twice on that night: the offset tells which.
         const QDateTime premier = QDateTime(QDate(2011, 10, 30), QTime(0, 30), Qt::UTC);
         ligne("datetime zone, first of a repeated hour", QVariant(premier.toTimeZone(paris)));
@@ -345,7 +408,8 @@ void TstQueryToXml::otherTypesAreWrittenAsText()
     QVERIFY(xml.contains("<valeur type=\"chaine\">"));
     std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
     QVERIFY(lu);
-    const QVariant lue = static_cast<CritereEntier *>(lu->critere()->getCriteres().at(0))->valeurD();
+    const QVariant lue
+        = static_cast<CritereEntier *>(lu->critere()->getCriteres().at(0))->valeurD();
     QCOMPARE(lue.typeId(), int(QMetaType::QString));
     QCOMPARE(lue.toString(), texte);
 }
@@ -407,16 +471,16 @@ void TstQueryToXml::charactersXmlCannotCarryAreDropped_data()
     QTest::newRow("controls") << QStringLiteral("\u0001x\u0008\u000B\u000C\u000E\u001Fy\u007F")
                               << QStringLiteral("xy\u007F");
     QTest::newRow("only controls") << QStringLiteral("\u0001\u0002") << QString();
-    QTest::newRow("lone high surrogate at end") << (QStringLiteral("a") + hautSeul)
-                                                << QStringLiteral("a");
-    QTest::newRow("lone low surrogate first") << (basSeul + QStringLiteral("a"))
-                                              << QStringLiteral("a");
-    QTest::newRow("reversed pair") << (QString(basSeul) + hautSeul + QStringLiteral("\r"))
-                                   << QStringLiteral("\r");
-    QTest::newRow("pair kept beside lone") << (QString(hautSeul) + hautSeul + basSeul)
-                                           << QStringLiteral("🏊");
-    QTest::newRow("FFFE and FFFF") << QStringLiteral("\uFFFE1\uFFFF2\uFFFD")
-                                   << QStringLiteral("12\uFFFD");
+    QTest::newRow("lone high surrogate at end")
+        << (QStringLiteral("a") + hautSeul) << QStringLiteral("a");
+    QTest::newRow("lone low surrogate first")
+        << (basSeul + QStringLiteral("a")) << QStringLiteral("a");
+    QTest::newRow("reversed pair")
+        << (QString(basSeul) + hautSeul + QStringLiteral("\r")) << QStringLiteral("\r");
+    QTest::newRow("pair kept beside lone")
+        << (QString(hautSeul) + hautSeul + basSeul) << QStringLiteral("🏊");
+    QTest::newRow("FFFE and FFFF")
+        << QStringLiteral("\uFFFE1\uFFFF2\uFFFD") << QStringLiteral("12\uFFFD");
 }
 
 void TstQueryToXml::charactersXmlCannotCarryAreDropped()
@@ -434,9 +498,9 @@ void TstQueryToXml::charactersXmlCannotCarryAreDropped()
     recherche->setSearch(racine);
     // A placeholder's name goes into an attribute.
     GestionnaireChampsRecherches autre;
-    const FieldDescriptor *substitut =
-        autre.substitut(QUuid::fromString(u"{0badf00d-0000-4000-8000-000000000001}"),
-                        QStringLiteral("FILTRAGE_BOOLEEN"), QStringLiteral("x") + texte);
+    const FieldDescriptor *substitut
+        = autre.substitut(QUuid::fromString(u"{0badf00d-0000-4000-8000-000000000001}"),
+                          QStringLiteral("FILTRAGE_BOOLEEN"), QStringLiteral("x") + texte);
     QVERIFY(substitut);
     racine->appendCritere(new CritereBooleen(substitut));
 
@@ -563,6 +627,212 @@ void TstQueryToXml::unknownEnumerationListIsWrittenAsFieldList()
     QCOMPARE(typeid(*critere), typeid(CritereEnum));
     QCOMPARE(static_cast<const CritereEnum *>(critere)->activatedValues(),
              QStringList({QStringLiteral("Annuel"), QStringLiteral("Ailleurs")}));
+}
+
+void TstQueryToXml::writesOnlyWhatTheReaderReads_data()
+{
+    QTest::addColumn<Construction>("construction");
+    QTest::addColumn<QString>("refus");
+
+    const int limite = QueryStreamReader::TailleTexteMax;
+    auto description = [](const QString &texte) {
+        return Construction(
+            [texte](QuerySearch &r, GestionnaireChampsRecherches &) { r.setDescription(texte); });
+    };
+    auto critere = [](const std::function<CritereRecherche *(GestionnaireChampsRecherches &)> &f) {
+        return Construction([f](QuerySearch &r, GestionnaireChampsRecherches &g) {
+            auto *racine = new CritereOperateur;
+            racine->appendCritere(f(g));
+            r.setSearch(racine);
+        });
+    };
+    auto profondeur = [](int n) {
+        return Construction([n](QuerySearch &r, GestionnaireChampsRecherches &) {
+            r.setSearch(groupesImbriques(n));
+        });
+    };
+    auto valeursEntieres = [critere](int n) {
+        return critere([n](GestionnaireChampsRecherches &g) {
+            auto *entier = new CritereEntier(&Fixtures::champ(g, Fixtures::Visites));
+            entier->setValues(QList<int>(n, 7));
+            return entier;
+        });
+    };
+    // recherche, id, nom, description, champsAffiches, tri, criteres, groupe,
+    // entier, two borne, two valeur and valeurs: the rest are <v> elements.
+    const int autresElements = 14;
+    const QString trop = QStringLiteral("La recherche ne peut pas être enregistrée\u00A0: ");
+
+    QTest::newRow("groups nested to the reader's depth")
+        << profondeur(QueryStreamReader::ProfondeurMax) << QString();
+    QTest::newRow("groups nested one level deeper")
+        << profondeur(QueryStreamReader::ProfondeurMax + 1)
+        << trop + QStringLiteral("ses groupes sont imbriqués sur plus de 64 niveaux.");
+    QTest::newRow("description at the limit") << description(QString(limite, u'a')) << QString();
+    QTest::newRow("description over the limit") << description(QString(limite + 1, u'a'))
+                                                << trop
+            + QStringLiteral("le texte de <description> dépasse 1\u00A0048\u00A0576 caractères.");
+    // A carriage return goes out as a reference, and reads back as one character.
+    QTest::newRow("carriage returns at the limit")
+        << description(QString(limite, u'\r')) << QString();
+    QTest::newRow("characters XML cannot carry do not count")
+        << description(QString(limite, u'a') + QString(10, QChar(1))) << QString();
+    QTest::newRow("expression over the limit")
+        << critere([limite](GestionnaireChampsRecherches &g) {
+               auto *c = new CritereChaine(&Fixtures::champ(g, Fixtures::Nom));
+               c->setCheckRule(CritereChaine::Contient);
+               c->setExpression(QString(limite + 1, u'e'));
+               return c;
+           })
+        << QStringLiteral("le texte de <expression> dépasse");
+    QTest::newRow("enumeration value over the limit")
+        << critere([limite](GestionnaireChampsRecherches &g) {
+               auto *c = new CritereEnum(&Fixtures::champ(g, Fixtures::Sexe));
+               c->setActivatedValues({QStringLiteral("Femme"), QString(limite + 1, u'v')});
+               return c;
+           })
+        << QStringLiteral("le texte de <valeur> dépasse");
+    QTest::newRow("text bound over the limit")
+        << critere([limite](GestionnaireChampsRecherches &g) {
+               auto *c = new CritereEntier(&Fixtures::champ(g, Fixtures::Visites));
+               c->setOperateurD(CritereRange::Egal, QVariant(QString(limite + 1, u'9')));
+               return c;
+           })
+        << QStringLiteral("le texte de <valeur> dépasse");
+    QTest::newRow("name of a lost field over the limit")
+        << critere([limite](GestionnaireChampsRecherches &g) {
+               const FieldDescriptor *perdu
+                   = g.substitut(QUuid::fromString(u"{7b1d5c3e-9f20-4e6a-8c4b-1a2d3e4f5a6b}"),
+                                 QStringLiteral("FILTRAGE_BOOLEEN"), QString(limite + 1, u'n'));
+               return new CritereBooleen(perdu);
+           })
+        << QStringLiteral("l'attribut «\u00A0libelle\u00A0» de <booleen> dépasse");
+    QTest::newRow("elements at the limit")
+        << valeursEntieres(QueryStreamReader::ElementsMax - autresElements) << QString();
+    QTest::newRow("one element over the limit")
+        << valeursEntieres(QueryStreamReader::ElementsMax - autresElements + 1)
+        << trop + QStringLiteral("elle compte plus de 1\u00A0048\u00A0576 éléments.");
+    QTest::newRow("more bytes than the reader reads")
+        << critere([limite](GestionnaireChampsRecherches &g) {
+               auto *c = new CritereEnum(&Fixtures::champ(g, Fixtures::Sexe));
+               QStringList valeurs;
+               for (int i = 0; i < 33; ++i)
+                   valeurs.append(QString(limite - 1, QChar(u'a' + i % 26)));
+               c->setActivatedValues(valeurs);
+               return c;
+           })
+        << trop + QStringLiteral("elle dépasse 32\u00A0Mio.");
+    QTest::newRow("a year of ten digits") << critere([](GestionnaireChampsRecherches &g) {
+        auto *c = new CritereDate(&Fixtures::champ(g, Fixtures::DateNaissance));
+        c->setOperateurD(CritereRange::Inferieur, QVariant(QDate(1000000000, 1, 1)),
+                         CritereDateTime::Date);
+        return c;
+    }) << trop + QStringLiteral("l'année 1\u00A0000\u00A0000\u00A0000 a plus de neuf chiffres.");
+}
+
+void TstQueryToXml::writesOnlyWhatTheReaderReads()
+{
+    QFETCH(Construction, construction);
+    QFETCH(QString, refus);
+    std::unique_ptr<QuerySearch> recherche(rechercheVide(*mG));
+    construction(*recherche, *mG);
+
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer(&tampon);
+    recherche->accept(writer);
+    if (!refus.isEmpty()) {
+        QVERIFY(writer.hasError());
+        QVERIFY2(writer.errorString().contains(refus), qPrintable(writer.errorString()));
+        // Nothing at all, rather than a document the reader would refuse.
+        QCOMPARE(tampon.data().size(), 0);
+        return;
+    }
+    QVERIFY2(!writer.hasError(), qPrintable(writer.errorString()));
+    QCOMPARE(writer.errorString(), QString());
+    std::unique_ptr<QuerySearch> relue = relire(tampon.data(), *mG);
+    QVERIFY(relue);
+    QCOMPARE(ecrire(*relue), ecrire(*recherche));
+}
+
+void TstQueryToXml::failedWriteIsReported()
+{
+    std::unique_ptr<QuerySearch> recherche(Fixtures::rechercheComplete(*mG));
+    DevicePlein plein;
+    QueryToXml writer(&plein);
+    recherche->accept(writer);
+    QVERIFY(writer.hasError());
+    QCOMPARE(writer.errorString(),
+             QStringLiteral("Écriture de la recherche impossible\u00A0: disque plein"));
+
+    QBuffer lecture;
+    lecture.setData("avant");
+    lecture.open(QIODevice::ReadOnly);
+    QueryToXml surLecture(&lecture);
+    recherche->accept(surLecture);
+    QVERIFY(surLecture.hasError());
+    QCOMPARE(lecture.data(), QByteArray("avant"));
+
+    // A refusal belongs to the search that caused it: the next one is written.
+    QBuffer tampon;
+    tampon.open(QIODevice::WriteOnly);
+    QueryToXml writer2(&tampon);
+    std::unique_ptr<QuerySearch> profonde(rechercheVide(*mG));
+    profonde->setSearch(groupesImbriques(QueryStreamReader::ProfondeurMax + 1));
+    profonde->accept(writer2);
+    QVERIFY(writer2.hasError());
+    recherche->accept(writer2);
+    QVERIFY2(!writer2.hasError(), qPrintable(writer2.errorString()));
+    QCOMPARE(tampon.data(), ecrire(*recherche));
+}
+
+void TstQueryToXml::localTimeInAGapSurvivesResaves_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QString>("moment");
+    // Local times that the zone's clock skips or repeats, and an ordinary one.
+    QTest::newRow("Paris, spring-forward gap")
+        << QByteArray("Europe/Paris") << QStringLiteral("2011-03-27T02:30:00.000");
+    QTest::newRow("Paris, first instant of the gap")
+        << QByteArray("Europe/Paris") << QStringLiteral("2011-03-27T02:00:00.000");
+    QTest::newRow("Paris, fall-back fold")
+        << QByteArray("Europe/Paris") << QStringLiteral("2011-10-30T02:30:00.000");
+    QTest::newRow("St John's, gap")
+        << QByteArray("America/St_Johns") << QStringLiteral("2011-03-13T00:30:00.000");
+    QTest::newRow("Lord Howe, half-hour gap")
+        << QByteArray("Australia/Lord_Howe") << QStringLiteral("2011-10-02T02:15:00.000");
+    QTest::newRow("Paris gap, read in UTC")
+        << QByteArray("UTC") << QStringLiteral("2011-03-27T02:30:00.000");
+    QTest::newRow("Paris, ordinary day")
+        << QByteArray("Europe/Paris") << QStringLiteral("2011-03-26T02:30:00.000");
+}
+
+void TstQueryToXml::localTimeInAGapSurvivesResaves()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QString, moment);
+    const Fuseau fuseau(zone);
+    const QByteArray xml = "<recherche version=\"1\" lectureSeule=\"false\" grouper=\"false\">"
+                           "<criteres><groupe operateur=\"et\" inversion=\"false\">"
+                           "<date champ=\""
+        + Fixtures::champ(*mG, Fixtures::DateNaissance).identifiant().toLatin1()
+        + "\" libelle=\"\" inversion=\"false\">"
+          "<borne cote=\"G\" regle=\"0\" unite=\"0\"><valeur type=\"vide\"/></borne>"
+          "<borne cote=\"D\" regle=\"4\" unite=\"14\"><valeur type=\"dateheure\">"
+        + moment.toLatin1() + "</valeur></borne></date></groupe></criteres></recherche>";
+
+    QByteArray ecrit = xml;
+    QByteArray precedent;
+    for (int enregistrement = 0; enregistrement < 3; ++enregistrement) {
+        std::unique_ptr<QuerySearch> lue = relire(ecrit, *mG);
+        QVERIFY(lue);
+        precedent = ecrit;
+        ecrit = ecrire(*lue);
+        QVERIFY2(ecrit.contains(
+                     QByteArray("<valeur type=\"dateheure\">" + moment.toLatin1() + "</valeur>")),
+                 ecrit.constData());
+    }
+    QCOMPARE(ecrit, precedent);
 }
 
 QTEST_GUILESS_MAIN(TstQueryToXml)
