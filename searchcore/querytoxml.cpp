@@ -12,13 +12,13 @@
 #include "querysearch.h"
 #include "querystreamreader.h"
 
-#include <QtCore/QBuffer>
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
 #include <QtCore/QVariant>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -151,6 +151,29 @@ QString texteDouble(double d)
         return QStringLiteral("-0");
     return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
+
+// Where a search is built before it goes to the device. The writer hands
+// its device many small pieces (each level of indentation is one): this
+// device appends them to a plain byte string, which costs less per piece
+// than QBuffer and QByteArray do.
+class Tampon : public QIODevice
+{
+public:
+    Tampon() { open(QIODevice::WriteOnly | QIODevice::Unbuffered); }
+    bool isSequential() const override { return true; }
+    const std::string &donnees() const { return mDonnees; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 taille) override
+    {
+        mDonnees.append(data, size_t(taille));
+        return taille;
+    }
+
+private:
+    std::string mDonnees;
+};
 
 QString texteBooleen(bool valeur)
 {
@@ -303,8 +326,7 @@ void QueryToXml::visit(const QuerySearch &search)
     // Built in memory first: a refused search must leave the device as it
     // was, never with half a document.
     QIODevice *const cible = device();
-    QBuffer tampon;
-    tampon.open(QIODevice::WriteOnly);
+    Tampon tampon;
     setDevice(&tampon);
     ecrireRecherche(search);
     setDevice(cible);
@@ -314,7 +336,9 @@ void QueryToXml::visit(const QuerySearch &search)
                    "éléments.")
                     .arg(LecteurXml::nombre(QueryStreamReader::ElementsMax)));
     }
-    if (tampon.size() > QueryStreamReader::OctetsMax) {
+    const std::string &document = tampon.donnees();
+    const qint64 taille = qint64(document.size());
+    if (taille > QueryStreamReader::OctetsMax) {
         refuser(tr("La recherche ne peut pas être enregistrée\u00A0: elle dépasse %1\u00A0"
                    "Mio.")
                     .arg(QueryStreamReader::OctetsMax >> 20));
@@ -326,7 +350,7 @@ void QueryToXml::visit(const QuerySearch &search)
                    "en écriture."));
         return;
     }
-    if (cible->write(tampon.data()) != tampon.size()) {
+    if (cible->write(document.data(), taille) != taille) {
         refuser(tr("Écriture de la recherche impossible\u00A0: %1").arg(cible->errorString()));
     }
 }
