@@ -14,11 +14,14 @@
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QLocale>
 #include <QtCore/QMetaType>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTime>
 #include <QtCore/QVariant>
 
+#include <algorithm>
 #include <cmath>
 
 // Every pattern is a whole clause or a whole phrase with %1, %2..., so that a
@@ -163,60 +166,150 @@ Sujet sujetDe(const CritereRecherche &critere)
 
 // --- Lists ------------------------------------------------------------------
 
+/**
+ * A translated pattern of two items ("%1, %2", "%1, puis %2") folded over a
+ * list: plier() writes what repeating pattern.arg(liste, suivant) would
+ * write, "A, B, C", but in one pass. Repeating arg() copies the growing
+ * sentence at each item, which costs the square of the list's length (a
+ * group of 50 000 conditions took seconds).
+ *
+ * The pattern is applied once to two markers, and what surrounds them is
+ * then written around each item: the translator keeps the separators, their
+ * spacing, and even the order ("%2 ← %1").
+ */
+class Jointure
+{
+public:
+    explicit Jointure(const QString &motif)
+    {
+        // Characters of the private use area: no translation holds them.
+        const QChar premier(0xE000);
+        const QChar second(0xE001);
+        const QString applique = motif.arg(QString(premier), QString(second));
+        const qsizetype i = applique.indexOf(premier);
+        const qsizetype j = applique.indexOf(second);
+        if (i < 0 || j < 0 || applique.indexOf(premier, i + 1) >= 0
+            || applique.indexOf(second, j + 1) >= 0) {
+            // A pattern that lost one of its items cannot be folded; the
+            // items then stand side by side, separated as in French.
+            mMilieu = QStringLiteral(", ");
+            return;
+        }
+        mInverse = j < i;
+        const qsizetype gauche = std::min(i, j);
+        const qsizetype droite = std::max(i, j);
+        mAvant = applique.left(gauche);
+        mMilieu = applique.mid(gauche + 1, droite - gauche - 1);
+        mApres = applique.mid(droite + 1);
+    }
+
+    /// @p elements folded from the left; empty for an empty list.
+    QString plier(const QStringList &elements) const
+    {
+        QString texte;
+        if (elements.isEmpty())
+            return texte;
+        const qsizetype n = elements.size();
+        qsizetype taille = (n - 1) * (mAvant.size() + mMilieu.size() + mApres.size());
+        for (const QString &element : elements)
+            taille += element.size();
+        texte.reserve(taille);
+        if (!mInverse) {
+            // P(P(a, b), c) = avant avant a milieu b après milieu c après.
+            for (qsizetype k = 1; k < n; ++k)
+                texte += mAvant;
+            texte += elements.first();
+            for (qsizetype k = 1; k < n; ++k) {
+                texte += mMilieu;
+                texte += elements.at(k);
+                texte += mApres;
+            }
+        } else {
+            // P(a, b) = avant b milieu a après, so the last item comes first:
+            // P(P(a, b), c) = avant c milieu avant b milieu a après après.
+            for (qsizetype k = n - 1; k > 0; --k) {
+                texte += mAvant;
+                texte += elements.at(k);
+                texte += mMilieu;
+            }
+            texte += elements.first();
+            for (qsizetype k = 1; k < n; ++k)
+                texte += mApres;
+        }
+        return texte;
+    }
+
+private:
+    QString mAvant;
+    QString mMilieu;
+    QString mApres;
+    bool mInverse = false;
+};
+
 /// "A", "A et B", "A, B et C" (or "ou"). @p elements is not empty.
 QString joindre(const QStringList &elements, bool et)
 {
-    QString liste = elements.first();
-    for (qsizetype i = 1; i < elements.size() - 1; ++i) {
-        //: Joins an item to the first items of a list: "A, B".
-        liste = QueryToLanguage::tr("%1, %2").arg(liste, elements.at(i));
-    }
     if (elements.size() < 2)
-        return liste;
+        return elements.first();
+    //: Joins an item to the first items of a list: "A, B".
+    const Jointure virgule(QueryToLanguage::tr("%1, %2"));
+    const QString debut = virgule.plier(elements.first(elements.size() - 1));
     if (et) {
         //: Joins the last item of a list: "A, B et C".
-        return QueryToLanguage::tr("%1 et %2", "list").arg(liste, elements.last());
+        return QueryToLanguage::tr("%1 et %2", "list").arg(debut, elements.last());
     }
     //: Joins the last item of a list: "A, B ou C".
-    return QueryToLanguage::tr("%1 ou %2", "list").arg(liste, elements.last());
+    return QueryToLanguage::tr("%1 ou %2", "list").arg(debut, elements.last());
 }
 
 /// What follows the first "ni" of a negative list of three items or more:
 /// "« A », ni « B », ni « C »".
 QString suiteNi(const QStringList &elements)
 {
-    QString liste = elements.first();
-    for (qsizetype i = 1; i < elements.size(); ++i) {
-        //: Continues a negative list: "ni 1, ni 3, ni 7".
-        liste = QueryToLanguage::tr("%1, ni %2").arg(liste, elements.at(i));
-    }
-    return liste;
+    //: Continues a negative list: "ni 1, ni 3, ni 7".
+    return Jointure(QueryToLanguage::tr("%1, ni %2")).plier(elements);
 }
 
+/// @p valeurs in their order, each once.
 QStringList sansDoublons(const QStringList &valeurs)
 {
     QStringList uniques;
+    QSet<QString> vues;
+    vues.reserve(valeurs.size());
     for (const QString &valeur : valeurs) {
-        if (!uniques.contains(valeur))
+        if (!vues.contains(valeur)) {
+            vues.insert(valeur);
             uniques.append(valeur);
+        }
     }
     return uniques;
 }
 
 // --- Values -----------------------------------------------------------------
 
-QString naturel(quint64 n)
+/// @p chiffres (digits only) grouped by three from the right.
+QString grouperChiffres(const QString &chiffres)
 {
-    QString chiffres = QString::number(n);
     // French typography allows four-digit numbers ungrouped ("1500 visites"),
     // and they read better so.
-    if (chiffres.size() > 4) {
-        //: Thousands separator in numbers such as 65 536 (a no-break space in French).
-        const QString separateur = QueryToLanguage::tr("\u00A0", "thousands separator");
-        for (qsizetype i = chiffres.size() - 3; i > 0; i -= 3)
-            chiffres.insert(i, separateur);
+    if (chiffres.size() <= 4)
+        return chiffres;
+    //: Thousands separator in numbers such as 65 536 (a no-break space in French).
+    const QString separateur = QueryToLanguage::tr("\u00A0", "thousands separator");
+    QString groupe;
+    groupe.reserve(chiffres.size() + (chiffres.size() / 3) * separateur.size());
+    const qsizetype tete = chiffres.size() % 3 == 0 ? 3 : chiffres.size() % 3;
+    groupe += QStringView(chiffres).left(tete);
+    for (qsizetype i = tete; i < chiffres.size(); i += 3) {
+        groupe += separateur;
+        groupe += QStringView(chiffres).mid(i, 3);
     }
-    return chiffres;
+    return groupe;
+}
+
+QString naturel(quint64 n)
+{
+    return grouperChiffres(QString::number(n));
 }
 
 quint64 grandeur(qint64 n)
@@ -224,51 +317,226 @@ quint64 grandeur(qint64 n)
     return n < 0 ? quint64(0) - quint64(n) : quint64(n);
 }
 
+QString negatif(const QString &grandeur)
+{
+    //: A negative number: "-8".
+    return QueryToLanguage::tr("-%1").arg(grandeur);
+}
+
 QString nombre(qint64 n)
 {
-    if (n >= 0)
-        return naturel(grandeur(n));
-    //: A negative number: "-8".
-    return QueryToLanguage::tr("-%1").arg(naturel(grandeur(n)));
+    return n >= 0 ? naturel(grandeur(n)) : negatif(naturel(grandeur(n)));
 }
 
-QString espaces(qsizetype n)
+/// A decimal value (only found in damaged data): "2 147 483 647,5".
+QString decimal(double d)
 {
-    if (n == 1) {
-        //: One blank character at the start or end of an expression: "1 espace".
-        return QueryToLanguage::tr("%1\u00A0espace").arg(naturel(quint64(n)));
+    // Fixed notation, as few digits as give the value back: "1e+20" would
+    // not read aloud.
+    const QString texte = QString::number(std::fabs(d), 'f', QLocale::FloatingPointShortest);
+    const qsizetype point = texte.indexOf(QLatin1Char('.'));
+    QString lu = grouperChiffres(point < 0 ? texte : texte.left(point));
+    if (point >= 0) {
+        //: Decimal separator.
+        lu += QueryToLanguage::tr(",") + QStringView(texte).mid(point + 1);
     }
-    //: Blank characters at the start or end of an expression: "2 espaces".
-    return QueryToLanguage::tr("%1\u00A0espaces").arg(naturel(quint64(n)));
+    return d < 0 ? negatif(lu) : lu;
 }
 
-/// A text typed by a user, between guillemets; blanks at its ends are said
-/// aloud, since nobody hears them.
+// --- Texts the user typed ---------------------------------------------------
+
+/// What cannot be heard in a text the user typed.
+enum class Invisible { Non, Espace, Tabulation, SautDeLigne };
+
+Invisible invisible(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\t':
+        return Invisible::Tabulation;
+    case u'\n':
+    case u'\r':
+    case u'\v':
+    case u'\f':
+    case 0x0085:
+    case 0x2028:
+    case 0x2029:
+        return Invisible::SautDeLigne;
+    default:
+        return c.isSpace() ? Invisible::Espace : Invisible::Non;
+    }
+}
+
+/// A piece of a text as it is read aloud: a stretch quoted as typed, or a
+/// run of one invisible character, named with its count.
+struct Morceau
+{
+    Invisible sorte; ///< Non for a quoted stretch
+    qsizetype nombre; ///< characters of the run; a "\r\n" is one line break
+    QString texte; ///< the quoted stretch
+};
+
+/**
+ * @p texte cut where a listener would miss something: at tabulations and
+ * line breaks, and around the blanks at either end of each stretch between
+ * them. Blanks inside a stretch stay in it: they are heard as the gaps
+ * between words.
+ */
+QList<Morceau> morceaux(const QString &texte)
+{
+    QList<Morceau> liste;
+    const qsizetype n = texte.size();
+    const auto separe = [](QChar c) {
+        const Invisible sorte = invisible(c);
+        return sorte == Invisible::Tabulation || sorte == Invisible::SautDeLigne;
+    };
+    const auto blanc = [&texte](qsizetype i) {
+        return invisible(texte.at(i)) == Invisible::Espace;
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const Invisible sorte = invisible(texte.at(i));
+        if (separe(texte.at(i))) {
+            qsizetype compte = 0;
+            while (i < n && invisible(texte.at(i)) == sorte) {
+                // A line ended the Windows way, "\r\n", is one line break.
+                if (texte.at(i) == u'\r' && i + 1 < n && texte.at(i + 1) == u'\n')
+                    ++i;
+                ++i;
+                ++compte;
+            }
+            liste.append({sorte, compte, QString()});
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < n && !separe(texte.at(fin)))
+            ++fin;
+        qsizetype debut = i;
+        while (debut < fin && blanc(debut))
+            ++debut;
+        if (debut == fin) {
+            liste.append({Invisible::Espace, fin - i, QString()});
+            i = fin;
+            continue;
+        }
+        qsizetype dernier = fin;
+        while (blanc(dernier - 1))
+            --dernier;
+        if (debut > i)
+            liste.append({Invisible::Espace, debut - i, QString()});
+        liste.append({Invisible::Non, 1, texte.mid(debut, dernier - debut)});
+        if (fin > dernier)
+            liste.append({Invisible::Espace, fin - dernier, QString()});
+        i = fin;
+    }
+    return liste;
+}
+
+/// "« Du »", "un espace", "3 espaces", "une tabulation", "2 sauts de ligne".
+QString nommer(const Morceau &m)
+{
+    const QString c = naturel(quint64(m.nombre));
+    const bool un = m.nombre == 1;
+    switch (m.sorte) {
+    case Invisible::Non:
+        //: Quotes a user's text: « Dupont ».
+        return QueryToLanguage::tr("«\u00A0%1\u00A0»").arg(m.texte);
+    case Invisible::Espace:
+        //: A run of blanks in a user's text: "un espace", "3 espaces".
+        if (un)
+            return QueryToLanguage::tr("un espace");
+        return QueryToLanguage::tr("%1\u00A0" "espaces").arg(c);
+    case Invisible::Tabulation:
+        return un ? QueryToLanguage::tr("une tabulation")
+                  : QueryToLanguage::tr("%1\u00A0tabulations").arg(c);
+    case Invisible::SautDeLigne:
+        return un ? QueryToLanguage::tr("un saut de ligne")
+                  : QueryToLanguage::tr("%1\u00A0sauts de ligne").arg(c);
+    }
+    return QString();
+}
+
+/// As nommer(), after "de", which elides: "de « Du »", "d'un espace", "de 3 espaces".
+QString nommerApresDe(const Morceau &m)
+{
+    const QString c = naturel(quint64(m.nombre));
+    const bool un = m.nombre == 1;
+    switch (m.sorte) {
+    case Invisible::Non:
+        //: A quoted stretch of a user's text after "suivi": "suivi de « Pont »".
+        return QueryToLanguage::tr("de «\u00A0%1\u00A0»").arg(m.texte);
+    case Invisible::Espace:
+        return un ? QueryToLanguage::tr("d'un espace")
+                  : QueryToLanguage::tr("de %1\u00A0" "espaces").arg(c);
+    case Invisible::Tabulation:
+        return un ? QueryToLanguage::tr("d'une tabulation")
+                  : QueryToLanguage::tr("de %1\u00A0tabulations").arg(c);
+    case Invisible::SautDeLigne:
+        return un ? QueryToLanguage::tr("d'un saut de ligne")
+                  : QueryToLanguage::tr("de %1\u00A0sauts de ligne").arg(c);
+    }
+    return QString();
+}
+
+/// "%1 suivi %2", agreeing with the first piece: "une tabulation suivie de…".
+QString motifSuivi(const Morceau &premier)
+{
+    const bool pluriel = premier.sorte != Invisible::Non && premier.nombre > 1;
+    if (premier.sorte == Invisible::Tabulation) {
+        //: %2 starts with "de": "2 tabulations suivies de « Du »".
+        return pluriel ? QueryToLanguage::tr("%1 suivies %2") : QueryToLanguage::tr("%1 suivie %2");
+    }
+    //: %2 starts with "de": "« Du » suivi d'une tabulation", "2 espaces suivis de « Du »".
+    return pluriel ? QueryToLanguage::tr("%1 suivis %2") : QueryToLanguage::tr("%1 suivi %2");
+}
+
+/// The pieces in order: "« Du » suivi d'une tabulation puis de « Pont »";
+/// the first one after "de" when @p apresDe.
+QString suite(const QList<Morceau> &liste, bool apresDe)
+{
+    const QString premier = apresDe ? nommerApresDe(liste.first()) : nommer(liste.first());
+    if (liste.size() == 1)
+        return premier;
+    QStringList autres;
+    autres.reserve(liste.size() - 1);
+    for (qsizetype k = 1; k < liste.size(); ++k)
+        autres.append(nommerApresDe(liste.at(k)));
+    //: Continues the pieces of a user's text: "… d'une tabulation puis de « Pont »".
+    const Jointure puis(QueryToLanguage::tr("%1 puis %2"));
+    return motifSuivi(liste.first()).arg(premier, puis.plier(autres));
+}
+
+/**
+ * A text typed by a user, between guillemets. What a listener would not
+ * hear is named, in its place: blanks at either end, tabulations and line
+ * breaks anywhere ("« Du » suivi d'une tabulation puis de « Pont »"). The
+ * screen shows the same words, so that a line break never breaks the line
+ * of a list.
+ */
 QString citation(const QString &texte, const QString &siVide)
 {
     if (texte.isEmpty())
         return siVide;
-    qsizetype debut = 0;
-    while (debut < texte.size() && texte.at(debut).isSpace())
-        ++debut;
-    if (debut == texte.size()) {
-        //: An expression made of blanks only: "un texte fait de 3 espaces".
-        return QueryToLanguage::tr("un texte fait de %1").arg(espaces(debut));
+    const QList<Morceau> liste = morceaux(texte);
+    const bool visible = std::any_of(liste.cbegin(), liste.cend(), [](const Morceau &m) {
+        return m.sorte == Invisible::Non;
+    });
+    if (!visible) {
+        if (liste.size() == 1 && liste.first().nombre == 1) {
+            switch (liste.first().sorte) {
+            case Invisible::Tabulation:
+                return QueryToLanguage::tr("un texte fait d'une seule tabulation");
+            case Invisible::SautDeLigne:
+                return QueryToLanguage::tr("un texte fait d'un seul saut de ligne");
+            default:
+                //: An expression of one blank: "le nom contient un texte fait d'un seul espace".
+                return QueryToLanguage::tr("un texte fait d'un seul espace");
+            }
+        }
+        //: An expression with nothing visible; %1 starts with "de":
+        //: "un texte fait de 3 espaces", "un texte fait d'une tabulation suivie d'un espace".
+        return QueryToLanguage::tr("un texte fait %1").arg(suite(liste, true));
     }
-    qsizetype fin = 0;
-    while (texte.at(texte.size() - 1 - fin).isSpace())
-        ++fin;
-    //: Quotes a user's text: « Dupont ».
-    const QString cite = QueryToLanguage::tr("«\u00A0%1\u00A0»").arg(texte);
-    if (debut > 0 && fin > 0) {
-        return QueryToLanguage::tr("%1 (avec %2 au début et %3 à la fin)")
-            .arg(cite, espaces(debut), espaces(fin));
-    }
-    if (debut > 0)
-        return QueryToLanguage::tr("%1 (avec %2 au début)").arg(cite, espaces(debut));
-    if (fin > 0)
-        return QueryToLanguage::tr("%1 (avec %2 à la fin)").arg(cite, espaces(fin));
-    return cite;
+    return suite(liste, false);
 }
 
 QString brut(const QVariant &valeur)
@@ -285,7 +553,21 @@ QString nonReconnue(const QVariant &valeur)
 
 bool renseignee(const QVariant &valeur)
 {
-    return valeur.isValid() && !valeur.isNull() && !valeur.toString().isEmpty();
+    if (!valeur.isValid() || valeur.isNull())
+        return false;
+    switch (valeur.metaType().id()) {
+    case QMetaType::QDate:
+        return valeur.toDate().isValid();
+    case QMetaType::QTime:
+        return valeur.toTime().isValid();
+    case QMetaType::QDateTime:
+        // A local time that a change to summer time skips (2 h 30 on the
+        // night it jumps to 3 h) is not a valid QDateTime, but still names
+        // its day and its time, and the search keeps it.
+        return valeur.toDateTime().date().isValid();
+    default:
+        return !valeur.toString().isEmpty();
+    }
 }
 
 bool estFlottant(const QVariant &valeur)
@@ -302,13 +584,19 @@ QString valeurEntiere(const QVariant &valeur)
     }
     if (estFlottant(valeur)) {
         const double d = valeur.toDouble();
-        if (std::isfinite(d) && d == std::trunc(d) && std::fabs(d) < 9e15)
+        if (!std::isfinite(d))
+            return nonReconnue(valeur);
+        if (d == std::trunc(d) && std::fabs(d) < 9e15)
             return nombre(static_cast<qint64>(d));
-        //: Decimal separator.
-        const QString virgule = QueryToLanguage::tr(",");
-        return QString::number(d, 'g', 15).replace(QLatin1Char('.'), virgule);
+        return decimal(d);
     }
+    const int type = valeur.metaType().id();
     bool ok = false;
+    if (type == QMetaType::ULongLong || type == QMetaType::ULong) {
+        // toLongLong() would answer -1 for the largest ones, and say it is fine.
+        const qulonglong n = valeur.toULongLong(&ok);
+        return ok ? naturel(n) : nonReconnue(valeur);
+    }
     const qlonglong n = valeur.toLongLong(&ok);
     return ok ? nombre(n) : nonReconnue(valeur);
 }
@@ -389,6 +677,14 @@ Borne jourAbsolu(const QDate &jour)
     return {QueryToLanguage::tr("le %1", "date").arg(date(jour)), false};
 }
 
+/// Whether @p moment names a day and a time. Not QDateTime::isValid(): a
+/// local time that a change to summer time skips is invalid for Qt, but
+/// date() and time() still answer what was set, and that is what to read.
+bool lisible(const QDateTime &moment)
+{
+    return moment.date().isValid() && moment.time().isValid();
+}
+
 Borne momentAbsolu(const QDateTime &moment)
 {
     //: A date and time as a bound: "tombe le 1er mars 2011 à 8 h 30".
@@ -403,8 +699,10 @@ QString duree(quint64 n, int unite)
     const bool un = n == 1;
     switch (unite) {
     case CritereDateTime::Annees:
-        return un ? QueryToLanguage::tr("%1\u00A0an").arg(c)
-                  : QueryToLanguage::tr("%1\u00A0ans").arg(c);
+        // The literal is split after the no-break space, or lupdate would
+        // read the "a" as a digit of the \u escape.
+        return un ? QueryToLanguage::tr("%1\u00A0" "an").arg(c)
+                  : QueryToLanguage::tr("%1\u00A0" "ans").arg(c);
     case CritereDateTime::Trimestres:
         return un ? QueryToLanguage::tr("%1\u00A0trimestre").arg(c)
                   : QueryToLanguage::tr("%1\u00A0trimestres").arg(c);
@@ -464,7 +762,7 @@ Borne borneTemporelle(const QVariant &valeur, int unite, Famille famille)
     }
     case CritereDateTime::DateHeure: {
         const QDateTime moment = valeur.toDateTime();
-        return moment.isValid() ? momentAbsolu(moment) : Borne{nonReconnue(valeur), true};
+        return lisible(moment) ? momentAbsolu(moment) : Borne{nonReconnue(valeur), true};
     }
     case CritereDateTime::Heure: {
         const QTime moment = valeur.toTime();
@@ -483,7 +781,7 @@ Borne borneTemporelle(const QVariant &valeur, int unite, Famille famille)
     const int type = valeur.metaType().id();
     if (type == QMetaType::QDate && valeur.toDate().isValid())
         return jourAbsolu(valeur.toDate());
-    if (type == QMetaType::QDateTime && valeur.toDateTime().isValid())
+    if (type == QMetaType::QDateTime && lisible(valeur.toDateTime()))
         return momentAbsolu(valeur.toDateTime());
     if (type == QMetaType::QTime && valeur.toTime().isValid())
         return {heure(valeur.toTime()), true};
@@ -727,11 +1025,24 @@ public:
         if (g == R::AucuneBorne || d == R::AucuneBorne || (g == R::EstDefini && d == R::EstDefini))
             return {clause(g != R::AucuneBorne, mSujet.groupe, mInverse)};
 
+        // The same comparison on both sides says it once: the time editor
+        // writes "= 8 h" on both sides for an equality, and "est 8 h et elle
+        // est 8 h" would sound like two conditions. Equal words name equal
+        // bounds, whatever their units ("aujourd'hui" in days or in months).
+        if (g == d && borne(true, g).texte == borne(false, d).texte)
+            return {clause(true, mSujet.groupe, mInverse)};
+
         const bool minorant = g == R::SuperieurOuEgal || g == R::Superieur;
         const bool majorant = d == R::InferieurOuEgal || d == R::Inferieur;
         if (minorant && majorant) {
             const bool inclusG = g == R::SuperieurOuEgal;
             const bool inclusD = d == R::InferieurOuEgal;
+            // "Between 8 h and 8 h", both included, is 8 h.
+            if (inclusG && inclusD
+                && borne(true, R::AucuneBorne).texte == borne(false, R::AucuneBorne).texte) {
+                const QString motif = motifComparaison(mFamille, R::Egal, mSujet.feminin, mInverse);
+                return {motif.arg(mSujet.groupe, borne(true, R::Egal).texte)};
+            }
             QString motif;
             if (inclusG && inclusD)
                 motif = motifEntre(mFamille, mSujet.feminin, mInverse);
@@ -814,6 +1125,16 @@ Proposition decrire(const CritereBooleen &critere)
     return {motif.arg(sujet.groupe)};
 }
 
+/// "le nom est vide": a text equal to the empty text, or an enumeration
+/// whose only accepted value is empty. "Vide" agrees with no gender.
+QString estVide(const Sujet &sujet, bool inverse)
+{
+    if (inverse)
+        return QueryToLanguage::tr("%1 n'est pas vide").arg(sujet.groupe);
+    //: A text or an enumeration value that is empty: "le nom est vide".
+    return QueryToLanguage::tr("%1 est vide").arg(sujet.groupe);
+}
+
 QString motifChaine(int regle, bool f, bool inverse)
 {
     switch (regle) {
@@ -833,8 +1154,10 @@ QString motifChaine(int regle, bool f, bool inverse)
             return QueryToLanguage::tr("%1 ne commence pas par %2");
         return QueryToLanguage::tr("%1 commence par %2");
     case CritereChaine::FiniPar:
-        return inverse ? QueryToLanguage::tr("%1 ne finit pas par %2")
-                       : QueryToLanguage::tr("%1 finit par %2");
+        // "se termine par" rather than "finit par", which can be heard as
+        // the verb "finir" ending a sentence.
+        return inverse ? QueryToLanguage::tr("%1 ne se termine pas par %2")
+                       : QueryToLanguage::tr("%1 se termine par %2");
     default:
         return inverse ? QueryToLanguage::tr("%1 ne contient pas %2")
                        : QueryToLanguage::tr("%1 contient %2");
@@ -847,6 +1170,8 @@ Proposition decrire(const CritereChaine &critere)
     const bool inverse = critere.getInversion();
     if (critere.getCheckRule() == CritereChaine::EstDefini)
         return {motifDefini(sujet.feminin, inverse).arg(sujet.groupe)};
+    if (critere.getCheckRule() == CritereChaine::EstEgal && critere.getExpression().isEmpty())
+        return {estVide(sujet, inverse)};
     //: An empty text expression: "le nom est égal à un texte vide".
     const QString vide = QueryToLanguage::tr("un texte vide");
     const QString expression = citation(critere.getExpression(), vide);
@@ -859,10 +1184,22 @@ Proposition decrire(const CritereEnum &critere)
     const Sujet sujet = sujetDe(critere);
     const bool inverse = critere.getInversion();
     QStringList valeurs;
+    bool vide = false;
     const QStringList activees = sansDoublons(critere.activatedValues());
     for (const QString &valeur : activees) {
-        //: An empty value of an enumeration.
-        valeurs.append(citation(valeur, QueryToLanguage::tr("une valeur vide")));
+        if (valeur.isEmpty())
+            vide = true;
+        else
+            valeurs.append(citation(valeur, QString()));
+    }
+    if (vide && valeurs.isEmpty())
+        return {estVide(sujet, inverse)};
+    if (vide) {
+        // The empty value, an adjective among nouns, goes last, where it
+        // reads as French: "est « Mensuel » ou vide", "n'est ni « Mensuel »
+        // ni vide". The order of the values changes nothing.
+        //: The empty value of an enumeration, last of a list: "est « Mensuel » ou vide".
+        valeurs.append(QueryToLanguage::tr("vide", "enumeration value"));
     }
     if (valeurs.isEmpty())
         return {toutesValeurs(sujet, !inverse)};
@@ -958,17 +1295,57 @@ const CritereOperateur *commeGroupe(const CritereRecherche *critere)
     return dynamic_cast<const CritereOperateur *>(critere);
 }
 
-QString entete(const CritereOperateur &g)
+/// A group as it reads: the group a chain of wrappers leads to, and whether
+/// the inversions along the chain, taken together, turn it over.
+struct Vue
 {
-    if (g.getOperateur() == CritereOperateur::Et) {
-        if (g.getInversion()) {
+    const CritereOperateur *groupe;
+    bool inverse;
+
+    bool et() const { return groupe->getOperateur() == CritereOperateur::Et; }
+};
+
+/**
+ * A group that only wraps another group says what the inner one says, at
+ * any depth. An inverted wrapper turns the inner group over ("non (A ou B)"
+ * reads "aucune des conditions suivantes n'est remplie"), and two
+ * inversions cancel. Each wrapper is passed once.
+ */
+Vue effectif(const CritereOperateur &g)
+{
+    Vue vue{&g, g.getInversion()};
+    for (;;) {
+        const QList<CritereRecherche *> enfants = vue.groupe->getCriteres();
+        const CritereOperateur *seul = enfants.size() == 1 ? commeGroupe(enfants.first()) : nullptr;
+        if (!seul)
+            return vue;
+        vue.groupe = seul;
+        vue.inverse = vue.inverse != seul->getInversion();
+    }
+}
+
+/// The heading of a group of @p nombre conditions.
+QString entete(bool et, bool inverse, qsizetype nombre)
+{
+    if (nombre == 1) {
+        // "And" and "or" are the same over one condition; a plural heading
+        // would have the listener wait for a second one.
+        if (inverse) {
+            //: Heading of an inverted group of one condition.
+            return QueryToLanguage::tr("la condition suivante n'est pas remplie");
+        }
+        //: Heading of a group of one condition.
+        return QueryToLanguage::tr("la condition suivante est remplie");
+    }
+    if (et) {
+        if (inverse) {
             //: Heading of an inverted AND group.
             return QueryToLanguage::tr("les conditions suivantes ne sont pas toutes remplies");
         }
         //: Heading of an AND group.
         return QueryToLanguage::tr("toutes les conditions suivantes sont remplies");
     }
-    if (g.getInversion()) {
+    if (inverse) {
         //: Heading of an inverted OR group.
         return QueryToLanguage::tr("aucune des conditions suivantes n'est remplie");
     }
@@ -982,100 +1359,146 @@ QString groupeVide()
     return QueryToLanguage::tr("aucune condition (groupe vide)");
 }
 
-/// A group that only wraps another group says what the inner one says.
-const CritereOperateur *effectif(const CritereOperateur *g)
+/**
+ * A group's children, with the clause of each condition among them worked
+ * out once: deciding whether the group fits on one line and writing its
+ * list then use the same clauses.
+ */
+struct Contenu
 {
-    while (!g->getInversion()) {
-        const QList<CritereRecherche *> enfants = g->getCriteres();
-        const CritereOperateur *seul = enfants.size() == 1 ? commeGroupe(enfants.first()) : nullptr;
-        if (!seul)
-            break;
-        g = seul;
+    QList<CritereRecherche *> enfants;
+    QList<Proposition> propositions; ///< one per child; empty for a group
+    bool conditionsSeules = true; ///< no group among the children
+};
+
+Contenu contenu(const CritereOperateur &g)
+{
+    Contenu c;
+    c.enfants = g.getCriteres();
+    c.propositions.reserve(c.enfants.size());
+    for (const CritereRecherche *enfant : std::as_const(c.enfants)) {
+        if (commeGroupe(enfant)) {
+            c.conditionsSeules = false;
+            c.propositions.append(Proposition());
+        } else {
+            c.propositions.append(proposition(*enfant));
+        }
     }
-    return g;
+    return c;
+}
+
+/// A group of one condition in one sentence:
+/// "la condition suivante n'est pas remplie : le sexe est « Femme »".
+QString uneCondition(const Vue &vue, const Proposition &condition)
+{
+    //: A group of one condition: its heading, then the condition.
+    return QueryToLanguage::tr("%1\u00A0: %2", "one condition")
+        .arg(entete(vue.et(), vue.inverse, 1), condition.texte);
 }
 
 /**
- * The one-sentence form of a non-empty group ("A, B et C"), or null when it
- * would not read without ambiguity: never for an inverted group or one that
- * holds a group. With more than one condition, a leaf that joins two clauses
- * with the other connective ("… ou il …" in a list joined by "et") forbids
- * it; when @p strict, so does any condition with a list or connective of its
- * own, as a line of a list must stay short enough to follow aloud.
+ * The one-line form of a non-empty group ("A, B et C"), or null when it
+ * would not read without ambiguity: never for a group that holds a group,
+ * nor for an inverted group of more than one condition (an inverted single
+ * condition reads with the singular heading). With more than one condition,
+ * a leaf that joins two clauses with the other connective ("… ou il …" in a
+ * list joined by "et") forbids it; when @p strict, so does any condition
+ * with a list or connective of its own, as a line of a list must stay short
+ * enough to follow aloud.
  */
-QString phrasePlate(const CritereOperateur &g, bool strict)
+QString surUneLigne(const Vue &vue, const Contenu &c, bool strict)
 {
-    if (g.getInversion())
+    if (!c.conditionsSeules)
         return QString();
-    const bool et = g.getOperateur() == CritereOperateur::Et;
-    const Liaison contraire = et ? Liaison::Ou : Liaison::Et;
-    const QList<CritereRecherche *> enfants = g.getCriteres();
-    QStringList propositions;
-    for (const CritereRecherche *enfant : enfants) {
-        if (commeGroupe(enfant))
+    if (vue.inverse)
+        return c.enfants.size() == 1 ? uneCondition(vue, c.propositions.first()) : QString();
+    const Liaison contraire = vue.et() ? Liaison::Ou : Liaison::Et;
+    const bool plusieurs = c.propositions.size() > 1;
+    QStringList textes;
+    textes.reserve(c.propositions.size());
+    for (const Proposition &p : c.propositions) {
+        if (plusieurs && ((strict && !p.simple) || p.liaison == contraire))
             return QString();
-        const Proposition p = proposition(*enfant);
-        if (enfants.size() > 1 && ((strict && !p.simple) || p.liaison == contraire))
-            return QString();
-        propositions.append(p.texte);
+        textes.append(p.texte);
     }
-    return joindre(propositions, et);
+    return joindre(textes, vue.et());
 }
 
 struct Ligne
 {
     int niveau;
+    QString numero; ///< the item's place: "2", "2.1"
     QString texte;
     bool entete;
 };
 
-void lignes(const CritereOperateur &g, int niveau, QList<Ligne> &sortie)
+/**
+ * The items of a group's list, depth first. Every item carries its place,
+ * "2", "2.1", "2.1.3", which is read aloud: a listener who hears "3."
+ * after "2.2" knows that the sub-list of item 2 is over, at any depth,
+ * without counting. Words that close a sub-list ("fin de la condition 2")
+ * would say the same at the cost of a line per sub-list, and the screen
+ * would show them too.
+ */
+void lignes(const Contenu &c, int niveau, const QString &parent, QList<Ligne> &sortie)
 {
-    const QList<CritereRecherche *> enfants = g.getCriteres();
-    for (const CritereRecherche *enfant : enfants) {
-        const CritereOperateur *sous = commeGroupe(enfant);
+    for (qsizetype i = 0; i < c.enfants.size(); ++i) {
+        const QString rang = QString::number(i + 1);
+        QString numero = rang;
+        if (!parent.isEmpty()) {
+            //: The place of an item of a sub-list: "2.1", the first item under item 2.
+            numero = QueryToLanguage::tr("%1.%2", "item number").arg(parent, rang);
+        }
+        const CritereOperateur *sous = commeGroupe(c.enfants.at(i));
         if (!sous) {
-            sortie.append({niveau, proposition(*enfant).texte, false});
+            sortie.append({niveau, numero, c.propositions.at(i).texte, false});
             continue;
         }
-        sous = effectif(sous);
-        if (sous->getCriteres().isEmpty()) {
-            sortie.append({niveau, groupeVide(), false});
+        const Vue vue = effectif(*sous);
+        const Contenu sc = contenu(*vue.groupe);
+        if (sc.enfants.isEmpty()) {
+            sortie.append({niveau, numero, groupeVide(), false});
             continue;
         }
-        const QString plate = phrasePlate(*sous, true);
+        const QString plate = surUneLigne(vue, sc, true);
         if (!plate.isNull()) {
-            sortie.append({niveau, plate, false});
+            sortie.append({niveau, numero, plate, false});
             continue;
         }
-        sortie.append({niveau, entete(*sous), true});
-        lignes(*sous, niveau + 1, sortie);
+        sortie.append({niveau, numero, entete(vue.et(), vue.inverse, sc.enfants.size()), true});
+        lignes(sc, niveau + 1, numero, sortie);
     }
 }
 
-/// The children of a non-empty group as an indented list, "; " after each
-/// item and "." after the last.
-QString liste(const CritereOperateur &g)
+/// The children of a non-empty group as a numbered list, indented by
+/// level: " ;" after each item, " :" after the heading of a sub-list, "."
+/// after the very last item.
+QString liste(const Contenu &c)
 {
     QList<Ligne> toutes;
-    lignes(g, 1, toutes);
-    QStringList texte;
+    lignes(c, 1, QString(), toutes);
+    //: The place of an item of the first level: "1.", "2.".
+    const QString motifRang = QueryToLanguage::tr("%1.", "item number");
+    //: An item that introduces a sub-list:
+    //: "2. au moins une des conditions suivantes est remplie :".
+    const QString motifEntete = QueryToLanguage::tr("%1 %2\u00A0:", "item");
+    //: The last item of a list of conditions: "3. le nom est défini.".
+    const QString motifDernier = QueryToLanguage::tr("%1 %2.", "item");
+    //: An item of a list of conditions, followed by another: "2.1 le nom est défini ;".
+    const QString motifItem = QueryToLanguage::tr("%1 %2\u00A0;", "item");
+    QString texte;
     for (qsizetype i = 0; i < toutes.size(); ++i) {
         const Ligne &ligne = toutes.at(i);
-        QString item;
-        if (ligne.entete) {
-            //: An item that introduces a sub-list.
-            item = QueryToLanguage::tr("– %1\u00A0:").arg(ligne.texte);
-        } else if (i == toutes.size() - 1) {
-            //: The last item of a list of conditions.
-            item = QueryToLanguage::tr("– %1.").arg(ligne.texte);
-        } else {
-            //: An item of a list of conditions, followed by another.
-            item = QueryToLanguage::tr("– %1\u00A0;").arg(ligne.texte);
-        }
-        texte.append(QString(2 * ligne.niveau, QLatin1Char(' ')) + item);
+        const QString rang = ligne.niveau == 1 ? motifRang.arg(ligne.numero) : ligne.numero;
+        const QString &motif = ligne.entete ? motifEntete
+            : i == toutes.size() - 1       ? motifDernier
+                                           : motifItem;
+        if (i > 0)
+            texte += QLatin1Char('\n');
+        texte += QString(2 * ligne.niveau, QLatin1Char(' '));
+        texte += motif.arg(rang, ligne.texte);
     }
-    return texte.join(QLatin1Char('\n'));
+    return texte;
 }
 
 // --- Whole search -----------------------------------------------------------
@@ -1102,9 +1525,7 @@ QString paragrapheChamps(const QuerySearch &recherche)
         return QueryToLanguage::tr("Aucun champ n'est affiché.");
     if (noms.size() == 1)
         return QueryToLanguage::tr("Champ affiché\u00A0: %1.").arg(noms.first());
-    QString liste = noms.first();
-    for (qsizetype i = 1; i < noms.size(); ++i)
-        liste = QueryToLanguage::tr("%1, %2").arg(liste, noms.at(i));
+    const QString liste = Jointure(QueryToLanguage::tr("%1, %2")).plier(noms);
     return QueryToLanguage::tr("Champs affichés, dans l'ordre\u00A0: %1.").arg(liste);
 }
 
@@ -1119,8 +1540,10 @@ QString paragrapheCriteres(const QuerySearch &recherche)
             feminin = g->genreSujet() == FieldDescriptor::Feminin;
         }
     }
-    const CritereOperateur *racine = recherche.critere() ? effectif(recherche.critere()) : nullptr;
-    if (!racine || racine->getCriteres().isEmpty()) {
+    const CritereOperateur *racine = recherche.critere();
+    const Vue vue = racine ? effectif(*racine) : Vue{nullptr, false};
+    const Contenu c = racine ? contenu(*vue.groupe) : Contenu();
+    if (c.enfants.isEmpty()) {
         if (feminin) {
             //: No condition; %1 is the feminine subject ("fiches").
             return QueryToLanguage::tr("Toutes les %1 sont retenues.").arg(sujet);
@@ -1128,7 +1551,7 @@ QString paragrapheCriteres(const QuerySearch &recherche)
         //: No condition; %1 is the masculine subject ("adhérents").
         return QueryToLanguage::tr("Tous les %1 sont retenus.").arg(sujet);
     }
-    const QString plate = phrasePlate(*racine, false);
+    const QString plate = surUneLigne(vue, c, false);
     if (!plate.isNull()) {
         QString motif;
         if (feminin)
@@ -1145,7 +1568,8 @@ QString paragrapheCriteres(const QuerySearch &recherche)
         //: Introduces a list of conditions; %2 is a group's heading.
         introduction = QueryToLanguage::tr("Sont retenus les %1 pour lesquels %2\u00A0:");
     }
-    return introduction.arg(sujet, entete(*racine)) + QLatin1Char('\n') + liste(*racine);
+    const QString titre = entete(vue.et(), vue.inverse, c.enfants.size());
+    return introduction.arg(sujet, titre) + QLatin1Char('\n') + liste(c);
 }
 
 QString paragrapheTri(const QuerySearch &recherche)
@@ -1164,11 +1588,8 @@ QString paragrapheTri(const QuerySearch &recherche)
     }
     if (tris.isEmpty())
         return QueryToLanguage::tr("Les résultats ne sont pas triés.");
-    QString liste = tris.first();
-    for (qsizetype i = 1; i < tris.size(); ++i) {
-        //: Joins sort keys: "par nom dans l'ordre croissant, puis par prénom…".
-        liste = QueryToLanguage::tr("%1, puis %2").arg(liste, tris.at(i));
-    }
+    //: Joins sort keys: "par nom dans l'ordre croissant, puis par prénom…".
+    const QString liste = Jointure(QueryToLanguage::tr("%1, puis %2")).plier(tris);
     return QueryToLanguage::tr("Les résultats sont triés %1.").arg(liste);
 }
 
@@ -1199,8 +1620,10 @@ QString QueryToLanguage::text(const CritereRecherche *critere)
 {
     if (!critere)
         return QString();
-    if (const CritereOperateur *g = commeGroupe(critere))
-        return majuscule(entete(*g));
+    if (const CritereOperateur *g = commeGroupe(critere)) {
+        return majuscule(entete(g->getOperateur() == CritereOperateur::Et, g->getInversion(),
+                                g->getCriteres().size()));
+    }
     return majuscule(proposition(*critere).texte);
 }
 
@@ -1217,15 +1640,23 @@ void QueryToLanguage::visit(const QuerySearch &search)
 
 void QueryToLanguage::visit(const CritereOperateur &groupe)
 {
-    const QString titre = majuscule(entete(groupe));
-    if (groupe.getCriteres().isEmpty()) {
+    const Vue vue = effectif(groupe);
+    const Contenu c = contenu(*vue.groupe);
+    const QString titre = majuscule(entete(vue.et(), vue.inverse, c.enfants.size()));
+    if (c.enfants.isEmpty()) {
         //: A group without conditions:
         //: "Toutes les conditions suivantes sont remplies : aucune condition (groupe vide)."
         ajouter(tr("%1\u00A0: %2.").arg(titre, groupeVide()));
         return;
     }
+    // One condition (a group wrapping a group was unwrapped above) reads as
+    // one sentence: "La condition suivante n'est pas remplie : le sexe est « Femme »."
+    if (c.enfants.size() == 1) {
+        ajouter(phrase({uneCondition(vue, c.propositions.first())}));
+        return;
+    }
     //: A group's heading before the list of its conditions.
-    ajouter(tr("%1\u00A0:", "heading").arg(titre) + QLatin1Char('\n') + liste(groupe));
+    ajouter(tr("%1\u00A0:", "heading").arg(titre) + QLatin1Char('\n') + liste(c));
 }
 
 void QueryToLanguage::visit(const CritereBooleen &critere)

@@ -16,9 +16,14 @@ class CritereRecherche;
  * search.accept(visitor) then toStr() gives the text of a whole search:
  * displayed fields, which records are kept, sort order and grouping, one
  * paragraph each. Visiting a criterion gives its sentence ("Le nom est
- * défini."); visiting a group gives its heading and its conditions as an
- * indented list. Each visit appends a paragraph; paragraphs are separated by
- * a blank line. The text is plain (no markup), for QTextEdit::setPlainText().
+ * défini."); visiting a group gives its heading and its conditions as a
+ * numbered list, each item read with its place ("2.1"), or one sentence for
+ * a group of one condition. Each visit appends a paragraph; paragraphs are
+ * separated by a blank line. The text is plain (no markup), for
+ * QTextEdit::setPlainText(); what cannot be heard in a user's text
+ * (tabulations, line breaks, blanks at the ends) is named, never printed.
+ *
+ * Rendering takes time in proportion to the search and its text.
  */
 class SEARCHCORE_EXPORT QueryToLanguage : public QueryVisitor
 {
@@ -33,8 +38,9 @@ public:
 
     /**
      * The text of a tree item: a leaf's sentence, or a group's heading
-     * ("Toutes les conditions suivantes sont remplies"), with a capital
-     * first letter and no final full stop. Empty for null.
+     * ("Toutes les conditions suivantes sont remplies"; "La condition
+     * suivante est remplie" over a single item), with a capital first
+     * letter and no final full stop. Empty for null.
      */
     static QString text(const CritereRecherche *critere);
 

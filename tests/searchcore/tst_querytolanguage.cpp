@@ -18,6 +18,8 @@
 #include <QtCore/QTranslator>
 #include <QtTest/QTest>
 
+#include <ctime>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -144,6 +146,79 @@ Critere sousGroupe(bool et, const QList<Critere> &enfants, bool inverse = false)
     return groupe(et, enfants, inverse).staticCast<CritereRecherche>();
 }
 
+// A criterion that counts how often it is read: the prose must read each
+// condition once, whatever the shape of the tree around it.
+struct Lu
+{
+    mutable int lectures = 0;
+};
+
+template<class Base>
+class Compte : public Base, public Lu
+{
+public:
+    using Base::Base;
+    Compte *clone() const override { return new Compte(*this); }
+    void accept(QueryVisitor &visitor) const override
+    {
+        ++lectures;
+        Base::accept(visitor);
+    }
+};
+
+// The counting leaves under @p critere.
+QList<const Lu *> feuillesLues(const CritereRecherche *critere)
+{
+    QList<const Lu *> feuilles;
+    QList<const CritereRecherche *> aVoir{critere};
+    while (!aVoir.isEmpty()) {
+        const CritereRecherche *c = aVoir.takeLast();
+        if (auto g = dynamic_cast<const CritereOperateur *>(c)) {
+            const QList<CritereRecherche *> enfants = g->getCriteres();
+            for (const CritereRecherche *enfant : enfants)
+                aVoir.append(enfant);
+        } else if (auto lu = dynamic_cast<const Lu *>(c)) {
+            feuilles.append(lu);
+        }
+    }
+    return feuilles;
+}
+
+// Sets TZ for its lifetime, and puts back what was there.
+class FuseauHoraire
+{
+public:
+    explicit FuseauHoraire(const QByteArray &zone)
+        : mDefini(qEnvironmentVariableIsSet("TZ"))
+        , mAncien(qgetenv("TZ"))
+    {
+        qputenv("TZ", zone);
+        tzset();
+    }
+    ~FuseauHoraire()
+    {
+        if (mDefini)
+            qputenv("TZ", mAncien);
+        else
+            qunsetenv("TZ");
+        tzset();
+    }
+    FuseauHoraire(const FuseauHoraire &) = delete;
+    FuseauHoraire &operator=(const FuseauHoraire &) = delete;
+
+private:
+    bool mDefini;
+    QByteArray mAncien;
+};
+
+// "49~999": an integer as the prose groups it, for expected texts.
+QString entierLu(int n)
+{
+    if (n < 10000)
+        return QString::number(n);
+    return QStringLiteral("%1~%2").arg(n / 1000).arg(n % 1000, 3, 10, QLatin1Char('0'));
+}
+
 // Answers its own words for a few source texts of the context "QueryToLanguage".
 class Traducteur : public QTranslator
 {
@@ -164,6 +239,28 @@ public:
             return QStringLiteral("%1 is set");
         if (texte == u"%1 est supérieur à %2")
             return QStringLiteral("%2 < %1");
+        return QString();
+    }
+};
+
+// Translates the separators of lists, with text around the items and in
+// another order, and loses an item of one pattern.
+class TraducteurDeListes : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+
+    QString translate(const char *contexte, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(contexte, "QueryToLanguage") != 0)
+            return QString();
+        const QString texte = QString::fromUtf8(source);
+        if (texte == u"%1, %2")
+            return QStringLiteral("(%1 + %2)");
+        if (texte == u"%1, puis %2")
+            return QStringLiteral("%2 <- %1");
+        if (texte == u"%1, ni %2")
+            return QStringLiteral("%1 ni");
         return QString();
     }
 };
@@ -202,6 +299,10 @@ private Q_SLOTS:
     void visitingLeavesAppendsSentences();
     void visitingAGroupListsItsConditions();
     void visitingAnEmptyGroup();
+    void visiterUnGroupe_data();
+    void visiterUnGroupe();
+    void summerTimeGap_data();
+    void summerTimeGap();
 
     void retenus_data();
     void retenus();
@@ -212,7 +313,15 @@ private Q_SLOTS:
 
     void deepNesting();
     void hugeExpression();
+    void largeFlatGroup();
+    void treeOfSmallGroups();
+    void longLists_data();
+    void longLists() { verifierTexte(); }
+    void manyFields();
+    void eachConditionReadOnce_data();
+    void eachConditionReadOnce();
     void wordsGoThroughTranslation();
+    void separatorsGoThroughTranslation();
 
 private:
     void verifierTexte();
@@ -331,7 +440,8 @@ void TstQueryToLanguage::chaines_data()
     ligne("similaire", chaine(nom, C::EstSimilaire, dupont), u"Le nom est similaire à «~Dupont~»");
     ligne("commence", chaine(nom, C::CommencePar, QStringLiteral("Du")),
           u"Le nom commence par «~Du~»");
-    ligne("finit", chaine(nom, C::FiniPar, QStringLiteral("ont")), u"Le nom finit par «~ont~»");
+    ligne("se termine", chaine(nom, C::FiniPar, QStringLiteral("ont")),
+          u"Le nom se termine par «~ont~»");
     ligne("contient", chaine(nom, C::Contient, QStringLiteral("pon")), u"Le nom contient «~pon~»");
 
     ligne("non défini", chaine(nom, C::EstDefini, QString(), true), u"Le nom n'est pas défini");
@@ -340,8 +450,8 @@ void TstQueryToLanguage::chaines_data()
           u"Le nom n'est pas similaire à «~Dupont~»");
     ligne("ne commence pas", chaine(nom, C::CommencePar, QStringLiteral("Du"), true),
           u"Le nom ne commence pas par «~Du~»");
-    ligne("ne finit pas", chaine(nom, C::FiniPar, QStringLiteral("ont"), true),
-          u"Le nom ne finit pas par «~ont~»");
+    ligne("ne se termine pas", chaine(nom, C::FiniPar, QStringLiteral("ont"), true),
+          u"Le nom ne se termine pas par «~ont~»");
     ligne("ne contient pas", chaine(nom, C::Contient, QStringLiteral("pon"), true),
           u"Le nom ne contient pas «~pon~»");
 
@@ -353,17 +463,62 @@ void TstQueryToLanguage::chaines_data()
     ligne("féminin non égal", chaine(adresse, C::EstEgal, QStringLiteral("Paris"), true),
           u"L'adresse n'est pas égale à «~Paris~»");
 
-    ligne("vide", chaine(nom, C::EstEgal, QString()), u"Le nom est égal à un texte vide");
+    // Equal to the empty text is "vide"; the other rules keep "un texte vide".
+    ligne("vide", chaine(nom, C::EstEgal, QString()), u"Le nom est vide");
+    ligne("pas vide", chaine(nom, C::EstEgal, QString(), true), u"Le nom n'est pas vide");
+    ligne("féminin vide", chaine(adresse, C::EstEgal, QString()), u"L'adresse est vide");
+    ligne("commence par le texte vide", chaine(nom, C::CommencePar, QString()),
+          u"Le nom commence par un texte vide");
+    ligne("similaire au texte vide", chaine(nom, C::EstSimilaire, QString(), true),
+          u"Le nom n'est pas similaire à un texte vide");
+
+    // What cannot be heard is named, in its place, and never printed raw.
     ligne("blancs seulement", chaine(nom, C::EstEgal, QStringLiteral("   ")),
           u"Le nom est égal à un texte fait de 3~espaces");
     ligne("un blanc", chaine(nom, C::Contient, QStringLiteral(" ")),
-          u"Le nom contient un texte fait de 1~espace");
+          u"Le nom contient un texte fait d'un seul espace");
+    ligne("une tabulation seule", chaine(nom, C::Contient, QStringLiteral("\t")),
+          u"Le nom contient un texte fait d'une seule tabulation");
+    ligne("un saut de ligne seul", chaine(nom, C::Contient, QStringLiteral("\n")),
+          u"Le nom contient un texte fait d'un seul saut de ligne");
+    ligne("sauts de ligne seulement", chaine(nom, C::Contient, QStringLiteral("\n\n\n")),
+          u"Le nom contient un texte fait de 3~sauts de ligne");
+    ligne("invisibles mêlés seulement", chaine(nom, C::Contient, QStringLiteral(" \t\n")),
+          u"Le nom contient un texte fait d'un espace suivi d'une tabulation puis d'un saut de "
+          u"ligne");
     ligne("blanc au début", chaine(nom, C::CommencePar, QStringLiteral(" Du")),
-          u"Le nom commence par «~ Du~» (avec 1~espace au début)");
-    ligne("blancs à la fin", chaine(nom, C::FiniPar, QStringLiteral("ont\t ")),
-          u"Le nom finit par «~ont\t ~» (avec 2~espaces à la fin)");
+          u"Le nom commence par un espace suivi de «~Du~»");
+    ligne("blancs à la fin", chaine(nom, C::FiniPar, QStringLiteral("ont  ")),
+          u"Le nom se termine par «~ont~» suivi de 2~espaces");
     ligne("blancs aux deux bouts", chaine(nom, C::EstEgal, QStringLiteral("  Du Pont  ")),
-          u"Le nom est égal à «~  Du Pont  ~» (avec 2~espaces au début et 2~espaces à la fin)");
+          u"Le nom est égal à 2~espaces suivis de «~Du Pont~» puis de 2~espaces");
+    ligne("tabulation au milieu", chaine(nom, C::EstEgal, QStringLiteral("Du\tPont")),
+          u"Le nom est égal à «~Du~» suivi d'une tabulation puis de «~Pont~»");
+    ligne("tabulations de suite", chaine(nom, C::EstEgal, QStringLiteral("Du\t\tPont")),
+          u"Le nom est égal à «~Du~» suivi de 2~tabulations puis de «~Pont~»");
+    ligne("tabulation au début", chaine(nom, C::CommencePar, QStringLiteral("\tDu")),
+          u"Le nom commence par une tabulation suivie de «~Du~»");
+    ligne("tabulations au début", chaine(nom, C::CommencePar, QStringLiteral("\t\tDu")),
+          u"Le nom commence par 2~tabulations suivies de «~Du~»");
+    ligne("saut de ligne au début", chaine(nom, C::CommencePar, QStringLiteral("\nDu")),
+          u"Le nom commence par un saut de ligne suivi de «~Du~»");
+    ligne("sauts de ligne au début", chaine(nom, C::CommencePar, QStringLiteral("\n\nDu")),
+          u"Le nom commence par 2~sauts de ligne suivis de «~Du~»");
+    ligne("tabulation et blanc à la fin", chaine(nom, C::FiniPar, QStringLiteral("ont\t ")),
+          u"Le nom se termine par «~ont~» suivi d'une tabulation puis d'un espace");
+    ligne("saut de ligne Windows", chaine(nom, C::EstEgal, QStringLiteral("Du\r\nPont")),
+          u"Le nom est égal à «~Du~» suivi d'un saut de ligne puis de «~Pont~»");
+    ligne("saut de ligne et tabulation", chaine(nom, C::EstEgal, QStringLiteral("A\n\tB")),
+          u"Le nom est égal à «~A~» suivi d'un saut de ligne puis d'une tabulation puis de «~B~»");
+    ligne("blancs autour d'une tabulation", chaine(nom, C::EstEgal, QStringLiteral("Du \t Pont")),
+          u"Le nom est égal à «~Du~» suivi d'un espace puis d'une tabulation puis d'un espace "
+          u"puis de «~Pont~»");
+    ligne("ligne de blancs", chaine(nom, C::EstEgal, QStringLiteral("A\n  \nB")),
+          u"Le nom est égal à «~A~» suivi d'un saut de ligne puis de 2~espaces puis d'un saut de "
+          u"ligne puis de «~B~»");
+    // Blanks between words are heard as the gaps between them.
+    ligne("blancs entre les mots", chaine(nom, C::EstEgal, QStringLiteral("Du  Pont")),
+          u"Le nom est égal à «~Du  Pont~»");
     // Guillemets, markup and placeholders in the data are shown as typed.
     ligne("caractères spéciaux", chaine(nom, C::Contient, QStringLiteral("« %1 %2 » <b>&amp;")),
           u"Le nom contient «~« %1 %2 » <b>&amp;~»");
@@ -400,8 +555,22 @@ void TstQueryToLanguage::enumerations_data()
           u"Le type d'abonnement peut prendre n'importe quelle valeur");
     ligne("doublons", enumeration(type, {mensuel, annuel, mensuel}),
           u"Le type d'abonnement est «~Mensuel~» ou «~Annuel~»");
-    ligne("valeur vide", enumeration(type, {QString(), annuel}),
-          u"Le type d'abonnement est une valeur vide ou «~Annuel~»");
+    // The empty value reads "vide", last among the others.
+    ligne("valeur vide seule", enumeration(type, {QString()}), u"Le type d'abonnement est vide");
+    ligne("valeur vide seule, inversée", enumeration(type, {QString()}, true),
+          u"Le type d'abonnement n'est pas vide");
+    ligne("valeur vide en double", enumeration(type, {QString(), QString()}),
+          u"Le type d'abonnement est vide");
+    ligne("valeur vide parmi d'autres", enumeration(type, {QString(), annuel}),
+          u"Le type d'abonnement est «~Annuel~» ou vide");
+    ligne("valeur vide parmi deux autres", enumeration(type, {mensuel, QString(), annuel}),
+          u"Le type d'abonnement est «~Mensuel~», «~Annuel~» ou vide");
+    ligne("ni une valeur ni vide", enumeration(type, {QString(), annuel}, true),
+          u"Le type d'abonnement n'est ni «~Annuel~» ni vide");
+    ligne("ni deux valeurs ni vide", enumeration(type, {mensuel, QString(), annuel}, true),
+          u"Le type d'abonnement n'est ni «~Mensuel~», ni «~Annuel~», ni vide");
+    ligne("valeur de blancs", enumeration(type, {QStringLiteral(" ")}),
+          u"Le type d'abonnement est un texte fait d'un seul espace");
 }
 
 void TstQueryToLanguage::entiers_data()
@@ -474,6 +643,30 @@ void TstQueryToLanguage::entiers_data()
           u"Le nombre de visites n'est pas défini ou il n'est pas inférieur à 10");
     ligne("égal et égal", entier(visites, nombre(R::Egal, 3), nombre(R::Egal, 5)),
           u"Le nombre de visites est égal à 3 et il est égal à 5");
+    // The same comparison with the same bound on both sides is said once.
+    ligne("égal des deux côtés", entier(visites, nombre(R::Egal, 10), nombre(R::Egal, 10)),
+          u"Le nombre de visites est égal à 10");
+    ligne("égal des deux côtés, inversé",
+          entier(visites, nombre(R::Egal, 10), nombre(R::Egal, 10), true),
+          u"Le nombre de visites n'est pas égal à 10");
+    ligne("égal des deux côtés, valeurs de types différents",
+          entier(visites, nombre(R::Egal, 10), nombre(R::Egal, QStringLiteral("10"))),
+          u"Le nombre de visites est égal à 10");
+    ligne("égal des deux côtés, féminin", entier(duree, nombre(R::Egal, 4), nombre(R::Egal, 4)),
+          u"La durée est égale à 4");
+    ligne("même borne haute des deux côtés",
+          entier(visites, nombre(R::InferieurOuEgal, 8), nombre(R::InferieurOuEgal, 8)),
+          u"Le nombre de visites est inférieur ou égal à 8");
+    ligne("entre deux bornes égales",
+          entier(visites, nombre(R::SuperieurOuEgal, 8), nombre(R::InferieurOuEgal, 8)),
+          u"Le nombre de visites est égal à 8");
+    ligne("entre deux bornes égales, inversé",
+          entier(visites, nombre(R::SuperieurOuEgal, 8), nombre(R::InferieurOuEgal, 8), true),
+          u"Le nombre de visites n'est pas égal à 8");
+    // Strictly between equal bounds keeps nothing, and says so as set.
+    ligne("strictement entre deux bornes égales",
+          entier(visites, nombre(R::Superieur, 8), nombre(R::Inferieur, 8)),
+          u"Le nombre de visites est strictement compris entre 8 et 8");
     ligne("côtés échangés",
           entier(visites, nombre(R::InferieurOuEgal, 8), nombre(R::SuperieurOuEgal, 2)),
           u"Le nombre de visites est inférieur ou égal à 8 et il est supérieur ou égal à 2");
@@ -530,9 +723,37 @@ void TstQueryToLanguage::entiers_data()
           u"Le nombre de visites est égal à 1500");
     ligne("groupes de chiffres", entier(visites, Libre, nombre(R::Egal, 1234567)),
           u"Le nombre de visites est égal à 1~234~567");
+    ligne("cinq chiffres", entier(visites, Libre, nombre(R::Egal, 10000)),
+          u"Le nombre de visites est égal à 10~000");
+    ligne("plus grand int",
+          entier(visites, Libre, nombre(R::Egal, std::numeric_limits<int>::max())),
+          u"Le nombre de visites est égal à 2~147~483~647");
+    ligne("plus petit int",
+          entier(visites, Libre, nombre(R::Egal, std::numeric_limits<int>::min())),
+          u"Le nombre de visites est égal à -2~147~483~648");
     ligne("plus petit entier",
           entier(visites, Libre, nombre(R::Egal, QVariant(std::numeric_limits<qint64>::min()))),
           u"Le nombre de visites est égal à -9~223~372~036~854~775~808");
+    ligne("plus grand entier",
+          entier(visites, Libre, nombre(R::Egal, QVariant(std::numeric_limits<qint64>::max()))),
+          u"Le nombre de visites est égal à 9~223~372~036~854~775~807");
+    ligne("plus grand entier non signé",
+          entier(visites, Libre,
+                 nombre(R::Egal, QVariant(std::numeric_limits<quint64>::max()))),
+          u"Le nombre de visites est égal à 18~446~744~073~709~551~615");
+    ligne("liste des extrêmes",
+          valeurs(visites, {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()}),
+          u"Le nombre de visites vaut -2~147~483~648 ou 2~147~483~647");
+    ligne("décimale", entier(visites, Libre, nombre(R::Egal, 2147483647.5)),
+          u"Le nombre de visites est égal à 2~147~483~647,5");
+    ligne("décimale négative", entier(visites, Libre, nombre(R::Egal, -0.25)),
+          u"Le nombre de visites est égal à -0,25");
+    ligne("très grande valeur décimale", entier(visites, Libre, nombre(R::Egal, 1e20)),
+          u"Le nombre de visites est égal à 100~000~000~000~000~000~000");
+    ligne("valeur infinie",
+          entier(visites, Libre,
+                 nombre(R::Egal, std::numeric_limits<double>::infinity())),
+          u"Le nombre de visites est égal à la valeur non reconnue «~inf~»");
     ligne("valeur texte numérique", entier(visites, Libre, nombre(R::Egal, QStringLiteral("12"))),
           u"Le nombre de visites est égal à 12");
     ligne("valeur manquante", entier(visites, Libre, nombre(R::Egal, QVariant())),
@@ -679,6 +900,27 @@ void TstQueryToLanguage::dates_data()
           u"La date de naissance peut prendre n'importe quelle valeur");
     ligne("aucune borne, inversé", moment(naissance, Libre, Libre, true),
           u"Aucune valeur n'est retenue pour la date de naissance");
+
+    // The same day on both sides is said once, whatever the units that name it.
+    ligne("le même jour des deux côtés",
+          moment(naissance, jour(R::Egal, 2011, 3, 1), jour(R::Egal, 2011, 3, 1)),
+          u"La date de naissance tombe le 1er~mars 2011");
+    ligne("le même jour des deux côtés, inversé",
+          moment(naissance, jour(R::Egal, 2011, 3, 1), jour(R::Egal, 2011, 3, 1), true),
+          u"La date de naissance ne tombe pas le 1er~mars 2011");
+    ligne("aujourd'hui des deux côtés, unités différentes",
+          moment(naissance, periode(R::Egal, 0, U::Jours), periode(R::Egal, 0, U::Mois)),
+          u"La date de naissance tombe aujourd'hui");
+    ligne("deux jours différents",
+          moment(naissance, jour(R::Egal, 2011, 3, 1), jour(R::Egal, 2011, 3, 2)),
+          u"La date de naissance tombe le 1er~mars 2011 et elle tombe le 2~mars 2011");
+    ligne("entre deux jours égaux",
+          moment(naissance, jour(R::SuperieurOuEgal, 2011, 3, 1),
+                 jour(R::InferieurOuEgal, 2011, 3, 1)),
+          u"La date de naissance tombe le 1er~mars 2011");
+    ligne("entre deux heures égales",
+          moment(naissance, heure(R::SuperieurOuEgal, 8, 0), heure(R::InferieurOuEgal, 8, 0)),
+          u"La date de naissance tombe à 8~h");
 }
 
 void TstQueryToLanguage::moisEtJours_data()
@@ -790,6 +1032,18 @@ void TstQueryToLanguage::heures_data()
           moment(arrivee, heure(R::Superieur, 8, 0), heure(R::InferieurOuEgal, 12, 30)),
           u"L'heure d'arrivée est après 8~h et au plus tard 12~h~30");
     ligne("définie", moment(arrivee, Defini, Defini), u"L'heure d'arrivée est définie");
+    // What the time editor writes for an equality: the same time on both sides.
+    ligne("égale des deux côtés", moment(arrivee, heure(R::Egal, 8, 0), heure(R::Egal, 8, 0)),
+          u"L'heure d'arrivée est 8~h");
+    ligne("égale des deux côtés, inversé",
+          moment(arrivee, heure(R::Egal, 8, 30), heure(R::Egal, 8, 30), true),
+          u"L'heure d'arrivée n'est pas 8~h~30");
+    ligne("égales à la milliseconde près",
+          moment(arrivee, heure(R::Egal, 8, 0, 0, 1), heure(R::Egal, 8, 0, 0, 2)),
+          u"L'heure d'arrivée est 8~h~0~min~0~s~1~ms et elle est 8~h~0~min~0~s~2~ms");
+    ligne("entre deux heures égales",
+          moment(arrivee, heure(R::SuperieurOuEgal, 8, 0), heure(R::InferieurOuEgal, 8, 0)),
+          u"L'heure d'arrivée est 8~h");
 
     ligne("pas", moment(arrivee, Libre, heure(R::Egal, 8, 30), true),
           u"L'heure d'arrivée n'est pas 8~h~30");
@@ -866,14 +1120,28 @@ void TstQueryToLanguage::entetesDeGroupe_data()
 {
     colonnes();
     const Critere feuille = booleen(champ(Fixtures::AbonnementActif), true);
-    ligne("et", sousGroupe(CritereOperateur::Et, {feuille}),
+    ligne("et", sousGroupe(CritereOperateur::Et, {feuille, feuille}),
           u"Toutes les conditions suivantes sont remplies");
     ligne("ou", sousGroupe(CritereOperateur::Ou, {feuille, feuille}),
           u"Au moins une des conditions suivantes est remplie");
-    ligne("et inversé", sousGroupe(CritereOperateur::Et, {feuille}, true),
+    ligne("et inversé", sousGroupe(CritereOperateur::Et, {feuille, feuille}, true),
           u"Les conditions suivantes ne sont pas toutes remplies");
-    ligne("ou inversé", sousGroupe(CritereOperateur::Ou, {feuille}, true),
+    ligne("ou inversé", sousGroupe(CritereOperateur::Ou, {feuille, feuille}, true),
           u"Aucune des conditions suivantes n'est remplie");
+    // One condition: "et" and "ou" read alike, in the singular.
+    ligne("et d'une condition", sousGroupe(CritereOperateur::Et, {feuille}),
+          u"La condition suivante est remplie");
+    ligne("ou d'une condition", sousGroupe(CritereOperateur::Ou, {feuille}),
+          u"La condition suivante est remplie");
+    ligne("et inversé d'une condition", sousGroupe(CritereOperateur::Et, {feuille}, true),
+          u"La condition suivante n'est pas remplie");
+    ligne("ou inversé d'une condition", sousGroupe(CritereOperateur::Ou, {feuille}, true),
+          u"La condition suivante n'est pas remplie");
+    // A tree item speaks of the items shown under it: here, one group.
+    ligne("d'un seul groupe",
+          sousGroupe(CritereOperateur::Ou, {sousGroupe(CritereOperateur::Et, {feuille, feuille})},
+                     true),
+          u"La condition suivante n'est pas remplie");
     ligne("vide", sousGroupe(CritereOperateur::Ou, {}),
           u"Au moins une des conditions suivantes est remplie");
 }
@@ -905,9 +1173,8 @@ void TstQueryToLanguage::visitingAGroupListsItsConditions()
     const Critere visites = entier(champ(Fixtures::Visites), nombre(R::Superieur, 10), Libre);
     const Critere jours = enumeration(champ(Fixtures::JourVisite),
                                       {QStringLiteral("Samedi"), QStringLiteral("Dimanche")});
-    // The visited group keeps its own heading even with a single child; a
-    // nested group of simple conditions fits on one line, one holding a
-    // list of values gets a sub-list.
+    // A nested group of simple conditions fits on one line, one holding a
+    // list of values gets a numbered sub-list.
     const Groupe racine = groupe(CritereOperateur::Ou,
                                  {sexe, sousGroupe(CritereOperateur::Ou, {visites, actif}),
                                   sousGroupe(CritereOperateur::Et, {jours, actif}, true)},
@@ -916,11 +1183,11 @@ void TstQueryToLanguage::visitingAGroupListsItsConditions()
     racine->accept(visiteur);
     QCOMPARE(visiteur.toStr(),
              nbsp(u"Aucune des conditions suivantes n'est remplie~:\n"
-                  u"  – le sexe est «~Femme~»~;\n"
-                  u"  – le nombre de visites est supérieur à 10 ou l'abonnement actif vaut oui~;\n"
-                  u"  – les conditions suivantes ne sont pas toutes remplies~:\n"
-                  u"    – le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
-                  u"    – l'abonnement actif vaut oui."));
+                  u"  1. le sexe est «~Femme~»~;\n"
+                  u"  2. le nombre de visites est supérieur à 10 ou l'abonnement actif vaut oui~;\n"
+                  u"  3. les conditions suivantes ne sont pas toutes remplies~:\n"
+                  u"    3.1 le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+                  u"    3.2 l'abonnement actif vaut oui."));
 }
 
 void TstQueryToLanguage::visitingAnEmptyGroup()
@@ -930,6 +1197,88 @@ void TstQueryToLanguage::visitingAnEmptyGroup()
     QCOMPARE(visiteur.toStr(),
              nbsp(u"Toutes les conditions suivantes sont remplies~: "
                   u"aucune condition (groupe vide)."));
+}
+
+void TstQueryToLanguage::visiterUnGroupe_data()
+{
+    QTest::addColumn<Groupe>("groupe");
+    QTest::addColumn<QString>("attendu");
+
+    const Critere sexe = enumeration(champ(Fixtures::Sexe), {QStringLiteral("Femme")});
+    const Critere actif = booleen(champ(Fixtures::AbonnementActif), true);
+    const bool Et = CritereOperateur::Et;
+    const bool Ou = CritereOperateur::Ou;
+
+    // One condition reads as one sentence, with the heading in the singular.
+    QTest::newRow("une condition")
+        << groupe(Et, {sexe})
+        << u"La condition suivante est remplie~: le sexe est «~Femme~»."_s;
+    QTest::newRow("une condition, inversé")
+        << groupe(Ou, {sexe}, true)
+        << u"La condition suivante n'est pas remplie~: le sexe est «~Femme~»."_s;
+    // A visited wrapper says what the group inside says.
+    QTest::newRow("enveloppe")
+        << groupe(Et, {sousGroupe(Ou, {sexe, actif})})
+        << u"Au moins une des conditions suivantes est remplie~:\n"
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    QTest::newRow("enveloppe inversée")
+        << groupe(Et, {sousGroupe(Ou, {sexe, actif})}, true)
+        << u"Aucune des conditions suivantes n'est remplie~:\n"
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    QTest::newRow("enveloppe inversée d'une condition")
+        << groupe(Ou, {sousGroupe(Et, {sexe})}, true)
+        << u"La condition suivante n'est pas remplie~: le sexe est «~Femme~»."_s;
+    QTest::newRow("enveloppe d'un groupe vide")
+        << groupe(Et, {sousGroupe(Ou, {})})
+        << u"Au moins une des conditions suivantes est remplie~: aucune condition (groupe "
+           u"vide)."_s;
+}
+
+void TstQueryToLanguage::visiterUnGroupe()
+{
+    QFETCH(Groupe, groupe);
+    QFETCH(QString, attendu);
+    QueryToLanguage visiteur;
+    groupe->accept(visiteur);
+    QCOMPARE(visiteur.toStr(), nbsp(attendu));
+}
+
+void TstQueryToLanguage::summerTimeGap_data()
+{
+    QTest::addColumn<int>("regle");
+    QTest::addColumn<int>("unite");
+    QTest::addColumn<QString>("attendu");
+
+    QTest::newRow("le") << int(R::Egal) << int(U::DateHeure)
+                        << u"La date de naissance tombe le 27~mars 2011 à 2~h~30"_s;
+    QTest::newRow("avant") << int(R::Inferieur) << int(U::DateHeure)
+                           << u"La date de naissance tombe avant le 27~mars 2011 à 2~h~30"_s;
+    QTest::newRow("sans unité") << int(R::SuperieurOuEgal) << int(U::AucuneUnite)
+                                << u"La date de naissance tombe au plus tôt le 27~mars 2011 à "
+                                   u"2~h~30"_s;
+    QTest::newRow("unité de jour") << int(R::Egal) << int(U::Date)
+                                   << u"La date de naissance tombe le 27~mars 2011"_s;
+}
+
+void TstQueryToLanguage::summerTimeGap()
+{
+    QFETCH(int, regle);
+    QFETCH(int, unite);
+    QFETCH(QString, attendu);
+
+    const FuseauHoraire paris("Europe/Paris");
+    // In Paris, clocks went from 2 h to 3 h that night: 2 h 30 never was.
+    const QDateTime saute(QDate(2011, 3, 27), QTime(2, 30), Qt::LocalTime);
+    QVERIFY2(!saute.isValid(), "2:30 on 27 March 2011 must fall in Paris's gap (needs tzdata)");
+    const Critere c = moment(champ(Fixtures::DateNaissance), Libre, {regle, saute, unite});
+    QCOMPARE(QueryToLanguage::text(c.data()), nbsp(attendu));
+    // Both sides alike say it once, as the editors write an equality.
+    const Critere egal = moment(champ(Fixtures::DateNaissance), {R::Egal, saute, U::DateHeure},
+                                {R::Egal, saute, U::DateHeure});
+    QCOMPARE(QueryToLanguage::text(egal.data()),
+             nbsp(u"La date de naissance tombe le 27~mars 2011 à 2~h~30"));
 }
 
 void TstQueryToLanguage::retenus_data()
@@ -995,8 +1344,8 @@ void TstQueryToLanguage::retenus_data()
         << groupe(Et, {ouInterne, actif}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – le nombre de visites n'est pas défini ou il n'est pas inférieur à 10~;\n"
-           u"  – l'abonnement actif vaut oui."_s;
+           u"  1. le nombre de visites n'est pas défini ou il n'est pas inférieur à 10~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
     QTest::newRow("même connecteur")
         << groupe(Ou, {ouInterne, actif}) << 0
         << u"Sont retenus les adhérents pour lesquels le nombre de visites n'est pas défini ou il "
@@ -1005,48 +1354,66 @@ void TstQueryToLanguage::retenus_data()
         << groupe(Ou, {sexe, actif}, true) << 0
         << u"Sont retenus les adhérents pour lesquels aucune des conditions suivantes n'est "
                u"remplie~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – l'abonnement actif vaut oui."_s;
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
     QTest::newRow("racine et inversée, féminin")
         << groupe(Et, {sexe, actif}, true) << 1
         << u"Sont retenues les adhérentes pour lesquelles les conditions suivantes ne sont pas "
            u"toutes remplies~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – l'abonnement actif vaut oui."_s;
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    // One condition under an inverted root: one sentence, in the singular.
+    QTest::newRow("racine inversée d'une condition")
+        << groupe(Et, {sexe}, true) << 0
+        << u"Sont retenus les adhérents pour lesquels la condition suivante n'est pas remplie~: "
+           u"le sexe est «~Femme~»."_s;
+    QTest::newRow("racine inversée d'une condition à deux propositions")
+        << groupe(Ou, {etInterne}, true) << 1
+        << u"Sont retenues les adhérentes pour lesquelles la condition suivante n'est pas "
+           u"remplie~: le nombre de visites est défini et il est inférieur à 10."_s;
     QTest::newRow("groupe simple en une ligne")
         << groupe(Et, {sexe, sousGroupe(Ou, {visites, actif})}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – le nombre de visites est supérieur à 10 ou l'abonnement actif vaut oui."_s;
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. le nombre de visites est supérieur à 10 ou l'abonnement actif vaut oui."_s;
     QTest::newRow("groupe à listes en sous-liste")
         << groupe(Et, {sousGroupe(Ou, {jours, actif}), sexe}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – au moins une des conditions suivantes est remplie~:\n"
-           u"    – le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
-           u"    – l'abonnement actif vaut oui~;\n"
-           u"  – le sexe est «~Femme~»."_s;
+           u"  1. au moins une des conditions suivantes est remplie~:\n"
+           u"    1.1 le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"    1.2 l'abonnement actif vaut oui~;\n"
+           u"  2. le sexe est «~Femme~»."_s;
     QTest::newRow("sous-groupe d'une seule condition à liste")
         << groupe(Et, {sousGroupe(Ou, {jours}), sexe}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
-           u"  – le sexe est «~Femme~»."_s;
-    QTest::newRow("sous-groupe inversé")
+           u"  1. le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"  2. le sexe est «~Femme~»."_s;
+    QTest::newRow("sous-groupe inversé d'une condition")
         << groupe(Ou, {sexe, sousGroupe(Ou, {visites}, true)}) << 0
         << u"Sont retenus les adhérents pour lesquels au moins une des conditions suivantes est "
            u"remplie~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – aucune des conditions suivantes n'est remplie~:\n"
-           u"    – le nombre de visites est supérieur à 10."_s;
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. la condition suivante n'est pas remplie~: le nombre de visites est supérieur "
+           u"à 10."_s;
+    QTest::newRow("sous-groupe inversé")
+        << groupe(Ou, {sexe, sousGroupe(Et, {visites, actif}, true)}) << 0
+        << u"Sont retenus les adhérents pour lesquels au moins une des conditions suivantes est "
+           u"remplie~:\n"
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. les conditions suivantes ne sont pas toutes remplies~:\n"
+           u"    2.1 le nombre de visites est supérieur à 10~;\n"
+           u"    2.2 l'abonnement actif vaut oui."_s;
     QTest::newRow("sous-groupe vide")
         << groupe(Et, {sexe, sousGroupe(Ou, {})}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – aucune condition (groupe vide)."_s;
-    // Groups that only wrap one group say what the inner one says.
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. aucune condition (groupe vide)."_s;
+    // Groups that only wrap one group say what the inner one says; an
+    // inverted wrapper turns the inner group over, two cancel.
     QTest::newRow("enveloppes")
         << groupe(Et, {sousGroupe(Et, {sousGroupe(Ou, {visites, actif})})}) << 0
         << u"Sont retenus les adhérents pour lesquels le nombre de visites est supérieur à 10 ou "
@@ -1057,23 +1424,58 @@ void TstQueryToLanguage::retenus_data()
         << groupe(Et, {sousGroupe(Ou, {sexe, actif}, true)}) << 0
         << u"Sont retenus les adhérents pour lesquels aucune des conditions suivantes n'est "
                u"remplie~:\n"
-           u"  – le sexe est «~Femme~»~;\n"
-           u"  – l'abonnement actif vaut oui."_s;
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    QTest::newRow("enveloppe inversée")
+        << groupe(Et, {sousGroupe(Et, {sexe, actif})}, true) << 0
+        << u"Sont retenus les adhérents pour lesquels les conditions suivantes ne sont pas "
+           u"toutes remplies~:\n"
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    QTest::newRow("deux inversions qui s'annulent")
+        << groupe(Et, {sousGroupe(Et, {sousGroupe(Ou, {sexe, actif}, true)})}, true) << 0
+        << u"Sont retenus les adhérents pour lesquels le sexe est «~Femme~» ou l'abonnement actif "
+           u"vaut oui."_s;
+    QTest::newRow("enveloppe inversée d'une condition")
+        << groupe(Ou, {sexe, sousGroupe(Et, {sousGroupe(Ou, {actif})}, true)}) << 0
+        << u"Sont retenus les adhérents pour lesquels au moins une des conditions suivantes est "
+           u"remplie~:\n"
+           u"  1. le sexe est «~Femme~»~;\n"
+           u"  2. la condition suivante n'est pas remplie~: l'abonnement actif vaut oui."_s;
+    // Every item is numbered with its place: "2." after "1.2" closes the sub-list.
     QTest::newRow("trois niveaux")
         << groupe(Et, {sousGroupe(Ou, {sexe, sousGroupe(Et, {jours, nom})}), actif}) << 0
         << u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                u"remplies~:\n"
-           u"  – au moins une des conditions suivantes est remplie~:\n"
-           u"    – le sexe est «~Femme~»~;\n"
-           u"    – toutes les conditions suivantes sont remplies~:\n"
-           u"      – le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
-           u"      – le nom est défini~;\n"
-           u"  – l'abonnement actif vaut oui."_s;
+           u"  1. au moins une des conditions suivantes est remplie~:\n"
+           u"    1.1 le sexe est «~Femme~»~;\n"
+           u"    1.2 toutes les conditions suivantes sont remplies~:\n"
+           u"      1.2.1 le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"      1.2.2 le nom est défini~;\n"
+           u"  2. l'abonnement actif vaut oui."_s;
+    QTest::newRow("dix conditions")
+        << groupe(Ou, {jours, nom, actif, visites, sexe, entre, jours, nom, actif,
+                       sousGroupe(Et, {jours, entre})})
+        << 0
+        << u"Sont retenus les adhérents pour lesquels au moins une des conditions suivantes est "
+           u"remplie~:\n"
+           u"  1. le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"  2. le nom est défini~;\n"
+           u"  3. l'abonnement actif vaut oui~;\n"
+           u"  4. le nombre de visites est supérieur à 10~;\n"
+           u"  5. le sexe est «~Femme~»~;\n"
+           u"  6. le nombre de visites est compris entre 2 et 8~;\n"
+           u"  7. le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"  8. le nom est défini~;\n"
+           u"  9. l'abonnement actif vaut oui~;\n"
+           u"  10. toutes les conditions suivantes sont remplies~:\n"
+           u"    10.1 le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+           u"    10.2 le nombre de visites est compris entre 2 et 8."_s;
     QTest::newRow("conditions sans champ")
         << groupe(Et, {booleen(nullptr, true), chaine(nullptr, CritereChaine::EstEgal, QString())})
         << 0
         << u"Sont retenus les adhérents pour lesquels le champ non précisé vaut oui et le champ "
-           u"non précisé est égal à un texte vide."_s;
+           u"non précisé est vide."_s;
 }
 
 void TstQueryToLanguage::retenus()
@@ -1170,24 +1572,24 @@ void TstQueryToLanguage::rechercheComplete()
                   u"\n"
                   u"Sont retenus les adhérents pour lesquels toutes les conditions suivantes sont "
                   u"remplies~:\n"
-                  u"  – le nom ne commence pas par «~  Du « Pont » & <fils>  ~» (avec 2~espaces au "
-                  u"début et 2~espaces à la fin)~;\n"
-                  u"  – l'abonnement actif vaut oui~;\n"
-                  u"  – le sexe est «~Femme~»~;\n"
-                  u"  – au moins une des conditions suivantes est remplie~:\n"
-                  u"    – le nombre de visites est supérieur à 2 et inférieur ou égal à -8~;\n"
-                  u"    – le nombre de visites vaut 3, 1, 0 ou -65~536~;\n"
-                  u"    – la date de naissance tombe au plus tôt le 1er~mars 2011 et avant "
+                  u"  1. le nom ne commence pas par 2~espaces suivis de «~Du « Pont » & <fils>~» "
+                  u"puis de 2~espaces~;\n"
+                  u"  2. l'abonnement actif vaut oui~;\n"
+                  u"  3. le sexe est «~Femme~»~;\n"
+                  u"  4. au moins une des conditions suivantes est remplie~:\n"
+                  u"    4.1 le nombre de visites est supérieur à 2 et inférieur ou égal à -8~;\n"
+                  u"    4.2 le nombre de visites vaut 3, 1, 0 ou -65~536~;\n"
+                  u"    4.3 la date de naissance tombe au plus tôt le 1er~mars 2011 et avant "
                   u"aujourd'hui moins 3~mois~;\n"
-                  u"    – la date de dernière visite tombe aujourd'hui plus 2~semaines~;\n"
-                  u"    – la date de dernière visite n'est pas définie~;\n"
-                  u"  – les conditions suivantes ne sont pas toutes remplies~:\n"
-                  u"    – l'heure d'arrivée est comprise entre 8~h~0~min~0~s~5~ms et "
+                  u"    4.4 la date de dernière visite tombe aujourd'hui plus 2~semaines~;\n"
+                  u"    4.5 la date de dernière visite n'est pas définie~;\n"
+                  u"  5. les conditions suivantes ne sont pas toutes remplies~:\n"
+                  u"    5.1 l'heure d'arrivée est comprise entre 8~h~0~min~0~s~5~ms et "
                   u"12~h~30~min~59~s~999~ms~;\n"
-                  u"    – le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
-                  u"    – le mois d'inscription est «~Août~» ou «~Décembre~»~;\n"
-                  u"    – aucune valeur n'est retenue pour le type d'abonnement~;\n"
-                  u"    – l'adresse est définie.\n"
+                  u"    5.2 le jour de visite est «~Samedi~» ou «~Dimanche~»~;\n"
+                  u"    5.3 le mois d'inscription est «~Août~» ou «~Décembre~»~;\n"
+                  u"    5.4 aucune valeur n'est retenue pour le type d'abonnement~;\n"
+                  u"    5.5 l'adresse est définie.\n"
                   u"\n"
                   u"Les résultats sont triés par nom dans l'ordre croissant, puis par nombre de "
                   u"visites dans l'ordre décroissant.\n"
@@ -1242,8 +1644,13 @@ void TstQueryToLanguage::deepNesting()
     const QString insecable(QChar(0x00A0));
     for (qsizetype i = 1; i < lignes.size(); ++i) {
         const int niveau = int(i + 1) / 2;
-        QVERIFY2(lignes.at(i).startsWith(QString(2 * niveau, QLatin1Char(' ')) + u"– "),
-                 qPrintable(lignes.at(i)));
+        // Line i is the leaf (odd) or the sub-list (even) of item 2.2.….2,
+        // whose place is read aloud: "1.", "2.", "2.1", "2.2", "2.2.1"…
+        QStringList chemin(niveau - 1, QStringLiteral("2"));
+        chemin.append(i % 2 == 1 ? QStringLiteral("1") : QStringLiteral("2"));
+        const QString numero = chemin.join(u'.') + (niveau == 1 ? QStringLiteral(".") : QString());
+        const QString debut = QString(2 * niveau, QLatin1Char(' ')) + numero + u' ';
+        QVERIFY2(lignes.at(i).startsWith(debut), qPrintable(lignes.at(i)));
         const bool entete = i % 2 == 0 && i < lignes.size() - 2;
         if (i == lignes.size() - 1)
             QVERIFY(lignes.at(i).endsWith(u"«\u00A0Homme\u00A0» ou «\u00A0Femme\u00A0»."));
@@ -1256,10 +1663,228 @@ void TstQueryToLanguage::deepNesting()
 
 void TstQueryToLanguage::hugeExpression()
 {
-    const QString enorme = QStringLiteral(" ") + QString(1000000, QLatin1Char('x'));
-    const Critere c = chaine(champ(Fixtures::Nom), CritereChaine::Contient, enorme);
+    const QString enorme = QString(1000000, QLatin1Char('x'));
+    const Critere c = chaine(champ(Fixtures::Nom), CritereChaine::Contient, u' ' + enorme);
     const QString texte = QueryToLanguage::text(c.data());
-    QCOMPARE(texte, nbsp(u"Le nom contient «~") + enorme + nbsp(u"~» (avec 1~espace au début)"));
+    QCOMPARE(texte, nbsp(u"Le nom contient un espace suivi de «~") + enorme + nbsp(u"~»"));
+}
+
+void TstQueryToLanguage::largeFlatGroup()
+{
+    // Lists are written in one pass: 50 000 conditions in one group render,
+    // every one in its place.
+    const int n = 50000;
+    auto *racine = new CritereOperateur;
+    racine->setOperateur(CritereOperateur::Ou);
+    QStringList clauses;
+    for (int i = 0; i < n; ++i) {
+        auto *c = new CritereChaine(champ(Fixtures::Nom));
+        c->setCheckRule(CritereChaine::EstEgal);
+        c->setExpression(QString::number(i));
+        QVERIFY(racine->appendCritere(c));
+        clauses.append(nbsp(u"le nom est égal à «~%1~»").arg(i));
+    }
+    QuerySearch recherche(mG.get());
+    recherche.setSearch(racine);
+    QueryToLanguage phrase;
+    recherche.accept(phrase);
+    QCOMPARE(phrase.toStr().split(QStringLiteral("\n\n")).at(1),
+             u"Sont retenus les adhérents pour lesquels "_s
+                 + clauses.first(n - 1).join(QStringLiteral(", ")) + u" ou "_s + clauses.last()
+                 + u'.');
+
+    // Visited, the same group lists them, numbered.
+    QString attendu = nbsp(u"Au moins une des conditions suivantes est remplie~:");
+    for (int i = 0; i < n; ++i) {
+        attendu += QStringLiteral("\n  %1. ").arg(i + 1) + clauses.at(i);
+        attendu += i == n - 1 ? QStringLiteral(".") : nbsp(u"~;");
+    }
+    QueryToLanguage liste;
+    racine->accept(liste);
+    QCOMPARE(liste.toStr(), attendu);
+}
+
+void TstQueryToLanguage::treeOfSmallGroups()
+{
+    // 10 000 groups of two conditions, each too long for one line.
+    const int n = 10000;
+    const Critere jours = enumeration(champ(Fixtures::JourVisite),
+                                      {QStringLiteral("Samedi"), QStringLiteral("Dimanche")});
+    const Critere actif = booleen(champ(Fixtures::AbonnementActif), true);
+    auto *racine = new CritereOperateur;
+    QString attendu = nbsp(u"Sont retenus les adhérents pour lesquels toutes les conditions "
+                           u"suivantes sont remplies~:");
+    for (int i = 1; i <= n; ++i) {
+        auto *g = new CritereOperateur;
+        g->setOperateur(CritereOperateur::Ou);
+        g->appendCritere(jours->clone());
+        g->appendCritere(actif->clone());
+        QVERIFY(racine->appendCritere(g));
+        attendu += nbsp(u"\n  %1. au moins une des conditions suivantes est remplie~:"
+                        u"\n    %1.1 le jour de visite est «~Samedi~» ou «~Dimanche~»~;"
+                        u"\n    %1.2 l'abonnement actif vaut oui")
+                       .arg(i);
+        attendu += i == n ? QStringLiteral(".") : nbsp(u"~;");
+    }
+    QuerySearch recherche(mG.get());
+    recherche.setSearch(racine);
+    QueryToLanguage visiteur;
+    recherche.accept(visiteur);
+    QCOMPARE(visiteur.toStr().split(QStringLiteral("\n\n")).at(1), attendu);
+}
+
+void TstQueryToLanguage::longLists_data()
+{
+    colonnes();
+    const int n = 50000;
+    QStringList noms;
+    QStringList citees;
+    QList<int> nombres;
+    QStringList lus;
+    for (int i = 0; i < n; ++i) {
+        noms.append(QStringLiteral("v%1").arg(i));
+        citees.append(nbsp(u"«~v%1~»").arg(i));
+        nombres.append(i);
+        lus.append(nbsp(entierLu(i)));
+    }
+    // Each value twice: duplicates are dropped, in one pass too.
+    const QStringList doubles = noms + noms;
+    const FieldDescriptor *type = champ(Fixtures::TypeAbonnement);
+    QTest::newRow("énumération") << enumeration(type, doubles)
+                                 << u"Le type d'abonnement est "_s
+                                        + citees.first(n - 1).join(QStringLiteral(", "))
+                                        + u" ou "_s + citees.last();
+    QTest::newRow("énumération, inversée")
+        << enumeration(type, doubles, true)
+        << u"Le type d'abonnement n'est ni "_s + citees.join(QStringLiteral(", ni "));
+    QTest::newRow("entiers")
+        << valeurs(champ(Fixtures::Visites), nombres + nombres)
+        << u"Le nombre de visites vaut "_s + lus.first(n - 1).join(QStringLiteral(", "))
+               + u" ou "_s + lus.last();
+}
+
+void TstQueryToLanguage::manyFields()
+{
+    const int n = 50000;
+    QList<ActivableField> affiches;
+    QList<OrderedField> tri;
+    QStringList noms;
+    QStringList cles;
+    for (int i = 0; i < n; ++i) {
+        const bool pair = i % 2 == 0;
+        const FieldDescriptor *c = champ(pair ? Fixtures::Nom : Fixtures::Prenom);
+        affiches.append(ActivableField(c, true));
+        tri.append(OrderedField(c, true, pair));
+        noms.append(pair ? u"Nom"_s : u"Prénom"_s);
+        cles.append(pair ? u"par nom dans l'ordre croissant"_s
+                         : u"par prénom dans l'ordre décroissant"_s);
+    }
+    QuerySearch recherche(mG.get());
+    recherche.setRequestedFields(affiches);
+    recherche.setOrderedField(tri);
+    QueryToLanguage visiteur;
+    recherche.accept(visiteur);
+    const QStringList paragraphes = visiteur.toStr().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphes.at(0),
+             nbsp(u"Champs affichés, dans l'ordre~: ") + noms.join(QStringLiteral(", ")) + u'.');
+    QCOMPARE(paragraphes.at(2), u"Les résultats sont triés "_s
+                                    + cles.join(QStringLiteral(", puis ")) + u'.');
+}
+
+void TstQueryToLanguage::eachConditionReadOnce_data()
+{
+    QTest::addColumn<Groupe>("racine");
+
+    using Booleen = Compte<CritereBooleen>;
+    const FieldDescriptor *actif = champ(Fixtures::AbonnementActif);
+    const FieldDescriptor *jour = champ(Fixtures::JourVisite);
+    const FieldDescriptor *visites = champ(Fixtures::Visites);
+    auto oui = [actif]() -> CritereRecherche * {
+        auto *c = new Booleen(actif);
+        c->setState(true);
+        return c;
+    };
+    // A list of values: too long for a line of a list.
+    auto jours = [jour]() -> CritereRecherche * {
+        auto *c = new Compte<CritereEnum>(jour);
+        c->setActivatedValues({QStringLiteral("Samedi"), QStringLiteral("Dimanche")});
+        return c;
+    };
+    // "n'est pas défini ou il n'est pas inférieur à 10": joined by "ou".
+    auto ouInterne = [visites]() -> CritereRecherche * {
+        auto *c = new Compte<CritereEntier>(visites);
+        c->setOperateurG(R::EstDefini);
+        c->setOperateurD(R::Inferieur, 10);
+        c->setInversion(true);
+        return c;
+    };
+    auto nouveau = [](bool et, const QList<CritereRecherche *> &enfants, bool inverse = false) {
+        auto *g = new CritereOperateur;
+        g->setOperateur(et);
+        g->setInversion(inverse);
+        for (CritereRecherche *enfant : enfants)
+            g->appendCritere(enfant);
+        return g;
+    };
+    const bool Et = CritereOperateur::Et;
+    const bool Ou = CritereOperateur::Ou;
+
+    {
+        QList<CritereRecherche *> feuilles;
+        for (int i = 0; i < 1000; ++i)
+            feuilles.append(oui());
+        QTest::newRow("groupe plat") << Groupe(nouveau(Ou, feuilles));
+    }
+    // The last condition forbids the sentence, after all the others were read.
+    {
+        QList<CritereRecherche *> feuilles;
+        for (int i = 0; i < 1000; ++i)
+            feuilles.append(oui());
+        feuilles.append(ouInterne());
+        QTest::newRow("phrase refusée à la fin") << Groupe(nouveau(Et, feuilles));
+    }
+    // Nested groups read on one line, or refused it and listed.
+    {
+        QList<CritereRecherche *> groupes;
+        for (int i = 0; i < 300; ++i) {
+            groupes.append(nouveau(Ou, {oui(), oui()}));
+            groupes.append(nouveau(Et, {oui(), jours()}));
+            groupes.append(nouveau(Ou, {jours()}, true));
+        }
+        QTest::newRow("petits groupes") << Groupe(nouveau(Et, groupes));
+    }
+    {
+        CritereOperateur *courant = nouveau(Et, {jours(), oui()});
+        for (int niveau = 1; niveau < 64; ++niveau)
+            courant = nouveau(niveau % 2 == 0, {oui(), courant});
+        QTest::newRow("chaîne de 64 niveaux") << Groupe(courant);
+    }
+    {
+        CritereOperateur *courant = nouveau(Ou, {jours(), oui()});
+        for (int niveau = 1; niveau < 64; ++niveau)
+            courant = nouveau(Et, {courant}, niveau % 3 == 0);
+        QTest::newRow("64 enveloppes") << Groupe(nouveau(Et, {oui(), courant}));
+    }
+}
+
+void TstQueryToLanguage::eachConditionReadOnce()
+{
+    QFETCH(Groupe, racine);
+
+    QuerySearch recherche(mG.get());
+    recherche.setSearch(racine->clone());
+    const QList<const Lu *> dansRecherche = feuillesLues(recherche.critere());
+    QVERIFY(!dansRecherche.isEmpty());
+    QueryToLanguage prose;
+    recherche.accept(prose);
+    for (const Lu *feuille : dansRecherche)
+        QCOMPARE(feuille->lectures, 1);
+
+    const QList<const Lu *> feuilles = feuillesLues(racine.data());
+    QueryToLanguage visiteur;
+    racine->accept(visiteur);
+    for (const Lu *feuille : feuilles)
+        QCOMPARE(feuille->lectures, 1);
 }
 
 void TstQueryToLanguage::wordsGoThroughTranslation()
@@ -1281,6 +1906,42 @@ void TstQueryToLanguage::wordsGoThroughTranslation()
         QCOMPARE(ordre, QStringLiteral("10 < the nombre de visites"));
     }
     QCOMPARE(QueryToLanguage::text(date.data()), avant);
+}
+
+void TstQueryToLanguage::separatorsGoThroughTranslation()
+{
+    const Critere types = enumeration(champ(Fixtures::TypeAbonnement),
+                                      {QStringLiteral("A"), QStringLiteral("B"),
+                                       QStringLiteral("C"), QStringLiteral("D")});
+    const Critere aucun = enumeration(champ(Fixtures::TypeAbonnement),
+                                      {QStringLiteral("A"), QStringLiteral("B"),
+                                       QStringLiteral("C")},
+                                      true);
+    QuerySearch recherche(mG.get());
+    recherche.setRequestedFields({ActivableField(champ(Fixtures::Prenom), true),
+                                  ActivableField(champ(Fixtures::Nom), true),
+                                  ActivableField(champ(Fixtures::Visites), true)});
+    recherche.setOrderedField({OrderedField(champ(Fixtures::Nom), true, true),
+                               OrderedField(champ(Fixtures::Prenom), true, true),
+                               OrderedField(champ(Fixtures::Visites), true, false)});
+    TraducteurDeListes traducteur;
+    QVERIFY(QCoreApplication::installTranslator(&traducteur));
+    const QString liste = QueryToLanguage::text(types.data());
+    const QString ni = QueryToLanguage::text(aucun.data());
+    QueryToLanguage visiteur;
+    recherche.accept(visiteur);
+    QCoreApplication::removeTranslator(&traducteur);
+
+    // The same text as applying the translated pattern item after item.
+    QCOMPARE(liste, nbsp(u"Le type d'abonnement est ((«~A~» + «~B~») + «~C~») ou «~D~»"));
+    const QStringList paragraphes = visiteur.toStr().split(QStringLiteral("\n\n"));
+    QCOMPARE(paragraphes.at(0),
+             nbsp(u"Champs affichés, dans l'ordre~: ((Prénom + Nom) + Visites)."));
+    QCOMPARE(paragraphes.at(2),
+             u"Les résultats sont triés par nombre de visites dans l'ordre décroissant <- par "
+             u"prénom dans l'ordre croissant <- par nom dans l'ordre croissant."_s);
+    // A pattern that lost an item still lists every value.
+    QCOMPARE(ni, nbsp(u"Le type d'abonnement n'est ni «~A~», «~B~», «~C~»"));
 }
 
 QTEST_GUILESS_MAIN(TstQueryToLanguage)
