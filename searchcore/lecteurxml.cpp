@@ -1,5 +1,7 @@
 #include "lecteurxml_p.h"
 
+#include "querytolanguage.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>
 
@@ -125,14 +127,7 @@ QXmlStreamReader::TokenType LecteurXml::suivant()
 
 QString LecteurXml::nombre(qint64 n)
 {
-    // As the prose writes numbers: grouped by three with no-break spaces
-    // from five digits on.
-    QString chiffres = QString::number(n < 0 ? -n : n);
-    if (chiffres.size() > 4) {
-        for (qsizetype i = chiffres.size() - 3; i > 0; i -= 3)
-            chiffres.insert(i, QChar(0x00A0));
-    }
-    return n < 0 ? QLatin1Char('-') + chiffres : chiffres;
+    return QueryToLanguage::nombre(n);
 }
 
 bool LecteurXml::ignorable()

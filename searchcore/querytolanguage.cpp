@@ -389,9 +389,8 @@ QList<Morceau> morceaux(const QString &texte)
         const Invisible sorte = invisible(c);
         return sorte == Invisible::Tabulation || sorte == Invisible::SautDeLigne;
     };
-    const auto blanc = [&texte](qsizetype i) {
-        return invisible(texte.at(i)) == Invisible::Espace;
-    };
+    const auto blanc
+        = [&texte](qsizetype i) { return invisible(texte.at(i)) == Invisible::Espace; };
     qsizetype i = 0;
     while (i < n) {
         const Invisible sorte = invisible(texte.at(i));
@@ -444,7 +443,9 @@ QString nommer(const Morceau &m)
         //: A run of blanks in a user's text: "un espace", "3 espaces".
         if (un)
             return QueryToLanguage::tr("un espace");
-        return QueryToLanguage::tr("%1\u00A0" "espaces").arg(c);
+        return QueryToLanguage::tr("%1\u00A0"
+                                   "espaces")
+            .arg(c);
     case Invisible::Tabulation:
         return un ? QueryToLanguage::tr("une tabulation")
                   : QueryToLanguage::tr("%1\u00A0tabulations").arg(c);
@@ -466,7 +467,9 @@ QString nommerApresDe(const Morceau &m)
         return QueryToLanguage::tr("de «\u00A0%1\u00A0»").arg(m.texte);
     case Invisible::Espace:
         return un ? QueryToLanguage::tr("d'un espace")
-                  : QueryToLanguage::tr("de %1\u00A0" "espaces").arg(c);
+                  : QueryToLanguage::tr("de %1\u00A0"
+                                        "espaces")
+                        .arg(c);
     case Invisible::Tabulation:
         return un ? QueryToLanguage::tr("d'une tabulation")
                   : QueryToLanguage::tr("de %1\u00A0tabulations").arg(c);
@@ -517,9 +520,8 @@ QString citation(const QString &texte, const QString &siVide)
     if (texte.isEmpty())
         return siVide;
     const QList<Morceau> liste = morceaux(texte);
-    const bool visible = std::any_of(liste.cbegin(), liste.cend(), [](const Morceau &m) {
-        return m.sorte == Invisible::Non;
-    });
+    const bool visible = std::any_of(liste.cbegin(), liste.cend(),
+                                     [](const Morceau &m) { return m.sorte == Invisible::Non; });
     if (!visible) {
         if (liste.size() == 1 && liste.first().nombre == 1) {
             switch (liste.first().sorte) {
@@ -701,8 +703,12 @@ QString duree(quint64 n, int unite)
     case CritereDateTime::Annees:
         // The literal is split after the no-break space, or lupdate would
         // read the "a" as a digit of the \u escape.
-        return un ? QueryToLanguage::tr("%1\u00A0" "an").arg(c)
-                  : QueryToLanguage::tr("%1\u00A0" "ans").arg(c);
+        return un ? QueryToLanguage::tr("%1\u00A0"
+                                        "an")
+                        .arg(c)
+                  : QueryToLanguage::tr("%1\u00A0"
+                                        "ans")
+                        .arg(c);
     case CritereDateTime::Trimestres:
         return un ? QueryToLanguage::tr("%1\u00A0trimestre").arg(c)
                   : QueryToLanguage::tr("%1\u00A0trimestres").arg(c);
@@ -758,15 +764,15 @@ Borne borneTemporelle(const QVariant &valeur, int unite, Famille famille)
     switch (unite) {
     case CritereDateTime::Date: {
         const QDate jour = valeur.toDate();
-        return jour.isValid() ? jourAbsolu(jour) : Borne{nonReconnue(valeur), true};
+        return jour.isValid() ? jourAbsolu(jour) : Borne {nonReconnue(valeur), true};
     }
     case CritereDateTime::DateHeure: {
         const QDateTime moment = valeur.toDateTime();
-        return lisible(moment) ? momentAbsolu(moment) : Borne{nonReconnue(valeur), true};
+        return lisible(moment) ? momentAbsolu(moment) : Borne {nonReconnue(valeur), true};
     }
     case CritereDateTime::Heure: {
         const QTime moment = valeur.toTime();
-        return moment.isValid() ? Borne{heure(moment), true} : Borne{nonReconnue(valeur), true};
+        return moment.isValid() ? Borne {heure(moment), true} : Borne {nonReconnue(valeur), true};
     }
     default:
         break;
@@ -1269,8 +1275,8 @@ class Aiguilleur : public QueryVisitor
 {
 public:
     using QueryVisitor::visit;
-    void visit(const QuerySearch &) override {}
-    void visit(const CritereOperateur &) override {}
+    void visit(const QuerySearch &) override { }
+    void visit(const CritereOperateur &) override { }
     void visit(const CritereBooleen &critere) override { resultat = decrire(critere); }
     void visit(const CritereChaine &critere) override { resultat = decrire(critere); }
     void visit(const CritereEnum &critere) override { resultat = decrire(critere); }
@@ -1313,7 +1319,7 @@ struct Vue
  */
 Vue effectif(const CritereOperateur &g)
 {
-    Vue vue{&g, g.getInversion()};
+    Vue vue {&g, g.getInversion()};
     for (;;) {
         const QList<CritereRecherche *> enfants = vue.groupe->getCriteres();
         const CritereOperateur *seul = enfants.size() == 1 ? commeGroupe(enfants.first()) : nullptr;
@@ -1491,8 +1497,8 @@ QString liste(const Contenu &c)
         const Ligne &ligne = toutes.at(i);
         const QString rang = ligne.niveau == 1 ? motifRang.arg(ligne.numero) : ligne.numero;
         const QString &motif = ligne.entete ? motifEntete
-            : i == toutes.size() - 1       ? motifDernier
-                                           : motifItem;
+            : i == toutes.size() - 1        ? motifDernier
+                                            : motifItem;
         if (i > 0)
             texte += QLatin1Char('\n');
         texte += QString(2 * ligne.niveau, QLatin1Char(' '));
@@ -1541,7 +1547,7 @@ QString paragrapheCriteres(const QuerySearch &recherche)
         }
     }
     const CritereOperateur *racine = recherche.critere();
-    const Vue vue = racine ? effectif(*racine) : Vue{nullptr, false};
+    const Vue vue = racine ? effectif(*racine) : Vue {nullptr, false};
     const Contenu c = racine ? contenu(*vue.groupe) : Contenu();
     if (c.enfants.isEmpty()) {
         if (feminin) {
@@ -1614,6 +1620,11 @@ void QueryToLanguage::ajouter(const QString &paragraphe)
     if (!mTexte.isEmpty())
         mTexte += QStringLiteral("\n\n");
     mTexte += paragraphe;
+}
+
+QString QueryToLanguage::nombre(qint64 n)
+{
+    return ::nombre(n);
 }
 
 QString QueryToLanguage::text(const CritereRecherche *critere)

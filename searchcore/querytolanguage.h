@@ -44,6 +44,14 @@ public:
      */
     static QString text(const CritereRecherche *critere);
 
+    /**
+     * @p n as the prose and the messages of the library write it: digits
+     * grouped by three with no-break spaces from five digits on
+     * ("2\u00A0147\u00A0483\u00A0647", but "1500"), a hyphen-minus before a
+     * negative number.
+     */
+    static QString nombre(qint64 n);
+
     using QueryVisitor::visit;
     void visit(const QuerySearch &search) override;
     void visit(const CritereOperateur &groupe) override;

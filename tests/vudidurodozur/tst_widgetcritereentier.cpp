@@ -68,7 +68,8 @@ public:
 
 const QString sTitre = QStringLiteral("Paramétre invalide");
 const QString sOrdre = QStringLiteral("La valeur max doit être supérieur à la valeur min");
-const QString sHorsInt = QStringLiteral("Les valeurs de la liste doivent être comprises entre 0 et 2147483647");
+const QString sHorsInt =
+    QStringLiteral("Les valeurs de la liste doivent être comprises entre 0 et 2\u00A0147\u00A0483\u00A0647");
 
 } // namespace
 
