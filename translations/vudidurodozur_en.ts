@@ -18,19 +18,19 @@
     <name>WidgetCritereBooleen</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="62"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="62"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="26"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="64"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="64"/>
         <source>Oui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="33"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="65"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="65"/>
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
@@ -39,25 +39,25 @@
     <name>WidgetCritereChaine</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="73"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="73"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="20"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="74"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="74"/>
         <source>Operateur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="30"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="75"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="75"/>
         <source>Texte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="40"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="76"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="76"/>
         <source>Inverser l&apos;opération</source>
         <translation type="unfinished"></translation>
     </message>
@@ -106,25 +106,25 @@
     <name>WidgetCritereDate</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="337"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="337"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="22"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="338"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="338"/>
         <source>Type de période</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="40"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="340"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="340"/>
         <source>Est défini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="58"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="342"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="342"/>
         <source>Valeur = </source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,11 +134,11 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="246"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="331"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="412"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="343"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="352"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="362"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="372"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="382"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="343"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="352"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="362"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="372"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="382"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -148,11 +148,11 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="251"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="336"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="417"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="344"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="353"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="363"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="373"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="383"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="344"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="353"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="363"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="373"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="383"/>
         <source>Années</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,11 +162,11 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="256"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="341"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="422"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="345"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="354"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="364"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="374"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="384"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="345"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="354"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="364"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="374"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="384"/>
         <source>Trimestres</source>
         <translation type="unfinished"></translation>
     </message>
@@ -176,11 +176,11 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="261"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="346"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="427"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="346"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="355"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="365"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="375"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="385"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="346"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="355"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="365"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="375"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="385"/>
         <source>Mois</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,11 +190,11 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="266"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="351"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="432"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="347"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="356"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="366"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="376"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="386"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="347"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="356"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="366"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="376"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="386"/>
         <source>Semaines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,41 +204,41 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="271"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="356"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="437"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="348"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="357"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="367"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="377"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="387"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="348"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="357"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="367"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="377"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="387"/>
         <source>Jours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="133"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="351"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="351"/>
         <source>Valeur &lt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="361"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="361"/>
         <source>Valeur &gt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="297"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="371"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="371"/>
         <source>Valeur aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="371"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="380"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="380"/>
         <source>et avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="447"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="389"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="389"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -279,103 +279,103 @@
     <name>WidgetCritereEntier</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="269"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="269"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="28"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="270"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="270"/>
         <source>Est défini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="42"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="271"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="271"/>
         <source>Valeur = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="75"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="272"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="272"/>
         <source>Valeur &lt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="111"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="273"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="273"/>
         <source>Valeur &gt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="147"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="274"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="274"/>
         <source>Valeur aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="176"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="275"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="275"/>
         <source>et avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="209"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="276"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="276"/>
         <source>Parmis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="224"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="277"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="277"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="80"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="86"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="82"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="88"/>
         <source>Paramétre invalide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="81"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="83"/>
         <source>La valeur max doit être supérieur à la valeur min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="87"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="89"/>
         <source>Les valeurs de la liste doivent être comprises entre 0 et %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="221"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
         <source>%1 &lt; (avant)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="222"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
         <source>%1 &lt;= (avant)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="225"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="227"/>
         <source>%1 &gt; (aprés)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="226"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
         <source>%1 &gt;= (aprés)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="227"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="229"/>
         <source>et &lt; (avant)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="230"/>
         <source>et &lt;= (avant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -384,19 +384,19 @@
     <name>WidgetCritereEnum</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="54"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="54"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="20"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="56"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="56"/>
         <source>Liste des énumérés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="23"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="59"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="59"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Liste des valeurs disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -404,17 +404,17 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="35"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="63"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="63"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="53"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="54"/>
         <source>Définition invalide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="54"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="55"/>
         <source>Au moins une valeur doit être cochée afin que le critére soit valide.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -423,25 +423,25 @@
     <name>WidgetCritereTime</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="14"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="78"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="78"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="20"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="79"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="79"/>
         <source>Aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="30"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="81"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="81"/>
         <source>Limite inférieure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="33"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="84"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="84"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite inférieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -449,19 +449,19 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="45"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="88"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="88"/>
         <source>Avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="55"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="90"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="90"/>
         <source>Limite supérieure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="58"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="93"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="93"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite supérieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -469,7 +469,7 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="70"/>
-        <location filename="../build/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="97"/>
+        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="97"/>
         <source>Inverser l&apos;opération</source>
         <translation type="unfinished"></translation>
     </message>
