@@ -85,6 +85,24 @@ QByteArray ecrire(const QuerySearch &recherche, int indentation = 0);
 std::unique_ptr<QuerySearch> lireRecherche(const QByteArray &xml, GestionnaireChampsRecherches &g,
                                            QString *erreur = nullptr);
 
+/**
+ * Sets the process's time zone (the TZ variable) for as long as it lives,
+ * then puts back what was there. Qt reads TZ again at each conversion of a
+ * local time, so a test can read and write under several zones in turn.
+ */
+class FuseauHoraire
+{
+public:
+    explicit FuseauHoraire(const QByteArray &zone);
+    ~FuseauHoraire();
+    FuseauHoraire(const FuseauHoraire &) = delete;
+    FuseauHoraire &operator=(const FuseauHoraire &) = delete;
+
+private:
+    bool mDefini;
+    QByteArray mAncien;
+};
+
 } // namespace Fixtures
 
 #endif

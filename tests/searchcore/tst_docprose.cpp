@@ -103,33 +103,6 @@ Page lirePage(const QString &texte)
     return page;
 }
 
-// Sets TZ for its lifetime, and puts back what was there.
-class FuseauHoraire
-{
-public:
-    explicit FuseauHoraire(const QByteArray &zone)
-        : mDefini(qEnvironmentVariableIsSet("TZ"))
-        , mAncien(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~FuseauHoraire()
-    {
-        if (mDefini)
-            qputenv("TZ", mAncien);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    FuseauHoraire(const FuseauHoraire &) = delete;
-    FuseauHoraire &operator=(const FuseauHoraire &) = delete;
-
-private:
-    bool mDefini;
-    QByteArray mAncien;
-};
-
 // One side of a range: rule, value, unit.
 struct Cote
 {
@@ -503,7 +476,7 @@ void TstDocProse::definirLignes()
         return texte(moment(naissance, Libre, {R::Inferieur, quand, U::DateHeure}));
     };
     l[u"Date, D = 2011-03-27 2:30 local time in Paris, skipped by summer time"_s] = [=] {
-        const FuseauHoraire paris("Europe/Paris");
+        const Fixtures::FuseauHoraire paris("Europe/Paris");
         const QDateTime saute(QDate(2011, 3, 27), QTime(2, 30), Qt::LocalTime);
         if (saute.isValid())
             return u"(2:30 exists on that night: no time zone database?)"_s;

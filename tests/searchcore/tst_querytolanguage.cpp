@@ -184,33 +184,6 @@ QList<const Lu *> feuillesLues(const CritereRecherche *critere)
     return feuilles;
 }
 
-// Sets TZ for its lifetime, and puts back what was there.
-class FuseauHoraire
-{
-public:
-    explicit FuseauHoraire(const QByteArray &zone)
-        : mDefini(qEnvironmentVariableIsSet("TZ"))
-        , mAncien(qgetenv("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~FuseauHoraire()
-    {
-        if (mDefini)
-            qputenv("TZ", mAncien);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-    FuseauHoraire(const FuseauHoraire &) = delete;
-    FuseauHoraire &operator=(const FuseauHoraire &) = delete;
-
-private:
-    bool mDefini;
-    QByteArray mAncien;
-};
-
 // "49~999": an integer as the prose groups it, for expected texts.
 QString entierLu(int n)
 {
@@ -1268,7 +1241,7 @@ void TstQueryToLanguage::summerTimeGap()
     QFETCH(int, unite);
     QFETCH(QString, attendu);
 
-    const FuseauHoraire paris("Europe/Paris");
+    const Fixtures::FuseauHoraire paris("Europe/Paris");
     // In Paris, clocks went from 2 h to 3 h that night: 2 h 30 never was.
     const QDateTime saute(QDate(2011, 3, 27), QTime(2, 30), Qt::LocalTime);
     QVERIFY2(!saute.isValid(), "2:30 on 27 March 2011 must fall in Paris's gap (needs tzdata)");

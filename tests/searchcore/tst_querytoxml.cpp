@@ -24,7 +24,6 @@
 #include <functional>
 #include <limits>
 #include <memory>
-#include <time.h>
 
 namespace {
 
@@ -109,31 +108,6 @@ public:
 protected:
     qint64 readData(char *, qint64) override { return -1; }
     qint64 writeData(const char *, qint64) override { return -1; }
-};
-
-/// Sets the process's time zone for as long as it lives.
-class Fuseau
-{
-public:
-    explicit Fuseau(const QByteArray &zone)
-        : mAvant(qgetenv("TZ"))
-        , mAvait(qEnvironmentVariableIsSet("TZ"))
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~Fuseau()
-    {
-        if (mAvait)
-            qputenv("TZ", mAvant);
-        else
-            qunsetenv("TZ");
-        tzset();
-    }
-
-private:
-    QByteArray mAvant;
-    bool mAvait;
 };
 
 CritereOperateur *groupesImbriques(int profondeur)
@@ -811,7 +785,7 @@ void TstQueryToXml::localTimeInAGapSurvivesResaves()
 {
     QFETCH(QByteArray, zone);
     QFETCH(QString, moment);
-    const Fuseau fuseau(zone);
+    const Fixtures::FuseauHoraire fuseau(zone);
     const QByteArray xml = "<recherche version=\"1\" lectureSeule=\"false\" grouper=\"false\">"
                            "<criteres><groupe operateur=\"et\" inversion=\"false\">"
                            "<date champ=\""
