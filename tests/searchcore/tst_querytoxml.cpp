@@ -110,7 +110,7 @@ protected:
     qint64 writeData(const char *, qint64) override { return -1; }
 };
 
-CritereOperateur *groupesImbriques(int profondeur)
+CritereOperateur *groupesImbriques(int profondeur, const GestionnaireChampsRecherches &g)
 {
     auto *racine = new CritereOperateur;
     CritereOperateur *dernier = racine;
@@ -119,8 +119,7 @@ CritereOperateur *groupesImbriques(int profondeur)
         dernier->appendCritere(groupe);
         dernier = groupe;
     }
-    dernier->appendCritere(
-        new CritereBooleen(&Fixtures::champ(*Fixtures::gestionnaire(), Fixtures::AbonnementActif)));
+    dernier->appendCritere(new CritereBooleen(&Fixtures::champ(g, Fixtures::AbonnementActif)));
     return racine;
 }
 
@@ -621,8 +620,8 @@ void TstQueryToXml::writesOnlyWhatTheReaderReads_data()
         });
     };
     auto profondeur = [](int n) {
-        return Construction([n](QuerySearch &r, GestionnaireChampsRecherches &) {
-            r.setSearch(groupesImbriques(n));
+        return Construction([n](QuerySearch &r, GestionnaireChampsRecherches &g) {
+            r.setSearch(groupesImbriques(n, g));
         });
     };
     auto valeursEntieres = [critere](int n) {
@@ -752,7 +751,7 @@ void TstQueryToXml::failedWriteIsReported()
     tampon.open(QIODevice::WriteOnly);
     QueryToXml writer2(&tampon);
     std::unique_ptr<QuerySearch> profonde(rechercheVide(*mG));
-    profonde->setSearch(groupesImbriques(QueryStreamReader::ProfondeurMax + 1));
+    profonde->setSearch(groupesImbriques(QueryStreamReader::ProfondeurMax + 1, *mG));
     profonde->accept(writer2);
     QVERIFY(writer2.hasError());
     recherche->accept(writer2);
