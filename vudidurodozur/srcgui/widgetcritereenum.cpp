@@ -51,9 +51,10 @@ bool WidgetCritereEnum::verifierCritere() const
 {
     if (!selected().isEmpty())
         return true;
-    QMessageBox::warning(const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
-                         tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
-                         QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(
+        const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
+        tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
+        QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 
@@ -87,9 +88,12 @@ void WidgetCritereEnum::setCritere(const CritereRecherche &critere)
     const QSet<QString> activees(activeesListe.cbegin(), activeesListe.cend());
     const QStringList valeurs = enumere->availableValues();
     for (const QString &valeur : valeurs) {
-        auto *item = new QListWidgetItem(valeur, ui->mListWidget);
+        // Made whole before it joins the list: each change to a line already
+        // in the list has the view look for it, which would be quadratic too.
+        auto *item = new QListWidgetItem(valeur);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(activees.contains(valeur) ? Qt::Checked : Qt::Unchecked);
+        ui->mListWidget->addItem(item);
     }
     ui->mCbInversion->setChecked(enumere->getInversion());
 }
