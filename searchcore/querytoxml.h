@@ -27,8 +27,8 @@ class QVariant;
  * beyond the reader's limits (groups nested deeper than
  * QueryStreamReader::ProfondeurMax, a text or field name longer than
  * TailleTexteMax, more than ElementsMax elements, more than OctetsMax bytes)
- * or holding a value the format cannot carry (a unit outside 0 to 255, a
- * year of more than nine digits) is refused: nothing at all reaches the
+ * or holding a value the format cannot carry (a year of more than nine
+ * digits) is refused: nothing at all reaches the
  * device, and hasError() then says so, errorString() why. The document is
  * therefore built in memory before it is written, in one write.
  * A criterion visited alone is written straight to the device; hasError()
