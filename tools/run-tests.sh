@@ -2,26 +2,48 @@
 # Builds the project and runs every test, twice: once in a plain build, once
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, failing on any
 # error they report. On Debian 12, as root, it first installs the packages the
-# project needs when some are missing.
+# project needs when some are missing. Then, where clang is there, it runs
+# each fuzzer of fuzz/ for a minute (tools/run-fuzz.sh).
 #
-#   tools/run-tests.sh            both builds
-#   tools/run-tests.sh --plain    the plain build only
+#   tools/run-tests.sh             both builds, then the fuzzers
+#   tools/run-tests.sh --plain     the plain build only, no fuzzing
+#   tools/run-tests.sh --no-fuzz   both builds, no fuzzing
 #
 # Build trees go to $BUILD_ROOT (default: build-tests/ in the checkout).
+# FUZZ_SECONDS sets the fuzzing time per target (default 60; 0 skips it,
+# as --no-fuzz does).
 set -euo pipefail
 
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_root=${BUILD_ROOT:-$top/build-tests}
 jobs=${JOBS:-$(nproc 2>/dev/null || echo 2)}
+fuzz_seconds=${FUZZ_SECONDS:-60}
 sanitize=1
-[ "${1:-}" = "--plain" ] && sanitize=0
+fuzz=1
+for argument in "$@"; do
+    case $argument in
+        --plain) sanitize=0; fuzz=0 ;;
+        --no-fuzz) fuzz=0 ;;
+        *) echo "usage: $0 [--plain] [--no-fuzz]" >&2; exit 2 ;;
+    esac
+done
+[ "$fuzz_seconds" = 0 ] && fuzz=0
 
 packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev fonts-dejavu-core)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-        || missing+=("$package")
-done
+# libFuzzer comes with clang's runtime libraries. Only root installs them:
+# elsewhere their absence skips the fuzzing, not the tests.
+fuzz_packages=(clang libclang-rt-14-dev)
+manquants() {
+    local package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
+            || echo "$package"
+    done
+}
+mapfile -t missing < <(manquants "${packages[@]}")
+if [ $fuzz -eq 1 ] && [ "$(id -u)" -eq 0 ]; then
+    mapfile -t -O ${#missing[@]} missing < <(manquants "${fuzz_packages[@]}")
+fi
 if [ ${#missing[@]} -gt 0 ]; then
     if [ "$(id -u)" -ne 0 ]; then
         echo "Missing packages: ${missing[*]}; run as root, or install them first." >&2
@@ -56,6 +78,15 @@ if [ $sanitize -eq 1 ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     run_suite sanitize -DCMAKE_BUILD_TYPE=Debug -DVUDIDURODOZUR_SANITIZE=ON \
         -DVUDIDURODOZUR_BUILD_BENCHMARKS=OFF
+fi
+
+if [ $fuzz -eq 1 ]; then
+    if command -v clang++ >/dev/null; then
+        echo "== fuzz: ${fuzz_seconds} s per target"
+        FUZZ_BUILD_DIR=$build_root/fuzz JOBS=$jobs "$top/tools/run-fuzz.sh" "$fuzz_seconds"
+    else
+        echo "== fuzz: skipped, clang++ is not installed (Debian packages: ${fuzz_packages[*]})"
+    fi
 fi
 
 echo "All tests passed."
