@@ -44,7 +44,7 @@ QString texteValeur(const QVariant &valeur)
     if (valeur.typeId() == QMetaType::QDateTime) {
         const QDateTime moment = valeur.toDateTime();
         return moment.date().toString(Qt::ISODate) + QLatin1Char('T')
-            + moment.time().toString(Qt::ISODateWithMs) + QStringLiteral(", spec ")
+            + moment.time().toString(Qt::ISODateWithMs) + QStringLiteral(", horloge ")
             + QString::number(int(moment.timeSpec())) + QStringLiteral(", TZ=")
             + qEnvironmentVariable("TZ");
     }

@@ -24,26 +24,11 @@ CritereOperateur::~CritereOperateur()
     qDeleteAll(mCriteres);
 }
 
-CritereOperateur *CritereOperateur::clone() const
-{
-    return new CritereOperateur(*this);
-}
-void CritereOperateur::accept(QueryVisitor &visitor) const
-{
-    visitor.visit(*this);
-}
-bool CritereOperateur::getOperateur() const
-{
-    return mEt;
-}
-void CritereOperateur::setOperateur(bool et)
-{
-    mEt = et;
-}
-QList<CritereRecherche *> CritereOperateur::getCriteres() const
-{
-    return mCriteres;
-}
+CritereOperateur *CritereOperateur::clone() const { return new CritereOperateur(*this); }
+void CritereOperateur::accept(QueryVisitor &visitor) const { visitor.visit(*this); }
+bool CritereOperateur::getOperateur() const { return mEt; }
+void CritereOperateur::setOperateur(bool et) { mEt = et; }
+QList<CritereRecherche *> CritereOperateur::getCriteres() const { return mCriteres; }
 
 bool CritereOperateur::contient(const CritereRecherche *critere) const
 {

@@ -2,6 +2,7 @@
 
 #include "gestionnairechampsrecherches.h"
 #include "lecteurxml_p.h"
+#include "querytolanguage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>
@@ -187,7 +188,7 @@ bool Lecteur::lireChamp()
 {
     if (mChamps.size() >= size_t(NombreMaxChamps))
         return echec(
-            GestionnaireChampsRecherches::tr("plus de %1 champs.").arg(nombre(NombreMaxChamps)));
+            GestionnaireChampsRecherches::tr("plus de %1 champs.").arg(QueryToLanguage::nombre(NombreMaxChamps)));
     if (!verifierAttributs({Uuid, Genre, Elision}))
         return false;
 
@@ -320,7 +321,7 @@ bool Lecteur::lireListe(QLatin1String element, QStringList &liste)
                              .arg(mXml.qualifiedName(), parent));
         if (++mEntrees > NombreMaxEntrees)
             return echec(GestionnaireChampsRecherches::tr("plus de %1 tables et valeurs en tout.")
-                             .arg(nombre(NombreMaxEntrees)));
+                             .arg(QueryToLanguage::nombre(NombreMaxEntrees)));
         QString texte;
         if (!lireElementTexte(texte))
             return false;

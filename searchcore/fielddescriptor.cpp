@@ -48,15 +48,9 @@ FieldDescriptor &FieldDescriptor::operator=(const FieldDescriptor &other)
 }
 FieldDescriptor::~FieldDescriptor() = default;
 
-const GestionnaireChampsRecherches *FieldDescriptor::gestionnaire() const
-{
-    return mGestionnaire;
-}
+const GestionnaireChampsRecherches *FieldDescriptor::gestionnaire() const { return mGestionnaire; }
 
-QUuid FieldDescriptor::getUuid() const
-{
-    return mUuid;
-}
+QUuid FieldDescriptor::getUuid() const { return mUuid; }
 void FieldDescriptor::setUuid(const QUuid &uuid)
 {
     if (uuid == mUuid)
@@ -66,117 +60,36 @@ void FieldDescriptor::setUuid(const QUuid &uuid)
     if (mGestionnaire)
         mGestionnaire->indexPerime();
 }
-QString FieldDescriptor::identifiant() const
-{
-    return mUuid.toString();
-}
+QString FieldDescriptor::identifiant() const { return mUuid.toString(); }
 
-QString FieldDescriptor::fieldName() const
-{
-    return mFieldName;
-}
-void FieldDescriptor::setFieldName(const QString &name)
-{
-    mFieldName = name;
-}
-QString FieldDescriptor::presentation() const
-{
-    return mPresentation;
-}
-void FieldDescriptor::setPresentation(const QString &presentation)
-{
-    mPresentation = presentation;
-}
-QString FieldDescriptor::tooltip() const
-{
-    return mTooltip;
-}
-void FieldDescriptor::setTooltip(const QString &tooltip)
-{
-    mTooltip = tooltip;
-}
-QString FieldDescriptor::construction() const
-{
-    return mConstruction;
-}
-void FieldDescriptor::setConstruction(const QString &construction)
-{
-    mConstruction = construction;
-}
-QString FieldDescriptor::typeFiltrage() const
-{
-    return mTypeFiltrage;
-}
-void FieldDescriptor::setTypeFiltrage(const QString &type)
-{
-    mTypeFiltrage = type;
-}
-QString FieldDescriptor::where() const
-{
-    return mWhere;
-}
-void FieldDescriptor::setWhere(const QString &where)
-{
-    mWhere = where;
-}
-QString FieldDescriptor::mailing() const
-{
-    return mMailing;
-}
-void FieldDescriptor::setMailing(const QString &mailing)
-{
-    mMailing = mailing;
-}
-QStringList FieldDescriptor::tablesLiees() const
-{
-    return mTablesLiees;
-}
-void FieldDescriptor::setTablesLiees(const QStringList &tables)
-{
-    mTablesLiees = tables;
-}
-QString FieldDescriptor::selectPourCreation() const
-{
-    return mSelectPourCreation;
-}
-void FieldDescriptor::setSelectPourCreation(const QString &select)
-{
-    mSelectPourCreation = select;
-}
-QString FieldDescriptor::nomTableTemp() const
-{
-    return mNomTableTemp;
-}
-void FieldDescriptor::setNomTableTemp(const QString &table)
-{
-    mNomTableTemp = table;
-}
+QString FieldDescriptor::fieldName() const { return mFieldName; }
+void FieldDescriptor::setFieldName(const QString &name) { mFieldName = name; }
+QString FieldDescriptor::presentation() const { return mPresentation; }
+void FieldDescriptor::setPresentation(const QString &presentation) { mPresentation = presentation; }
+QString FieldDescriptor::tooltip() const { return mTooltip; }
+void FieldDescriptor::setTooltip(const QString &tooltip) { mTooltip = tooltip; }
+QString FieldDescriptor::construction() const { return mConstruction; }
+void FieldDescriptor::setConstruction(const QString &construction) { mConstruction = construction; }
+QString FieldDescriptor::typeFiltrage() const { return mTypeFiltrage; }
+void FieldDescriptor::setTypeFiltrage(const QString &type) { mTypeFiltrage = type; }
+QString FieldDescriptor::where() const { return mWhere; }
+void FieldDescriptor::setWhere(const QString &where) { mWhere = where; }
+QString FieldDescriptor::mailing() const { return mMailing; }
+void FieldDescriptor::setMailing(const QString &mailing) { mMailing = mailing; }
+QStringList FieldDescriptor::tablesLiees() const { return mTablesLiees; }
+void FieldDescriptor::setTablesLiees(const QStringList &tables) { mTablesLiees = tables; }
+QString FieldDescriptor::selectPourCreation() const { return mSelectPourCreation; }
+void FieldDescriptor::setSelectPourCreation(const QString &select) { mSelectPourCreation = select; }
+QString FieldDescriptor::nomTableTemp() const { return mNomTableTemp; }
+void FieldDescriptor::setNomTableTemp(const QString &table) { mNomTableTemp = table; }
 
-QStringList FieldDescriptor::valeursEnum() const
-{
-    return mValeursEnum;
-}
-void FieldDescriptor::setValeursEnum(const QStringList &valeurs)
-{
-    mValeursEnum = valeurs;
-}
+QStringList FieldDescriptor::valeursEnum() const { return mValeursEnum; }
+void FieldDescriptor::setValeursEnum(const QStringList &valeurs) { mValeursEnum = valeurs; }
 
-FieldDescriptor::Genre FieldDescriptor::genre() const
-{
-    return mGenre;
-}
-void FieldDescriptor::setGenre(Genre genre)
-{
-    mGenre = genre;
-}
-FieldDescriptor::Elision FieldDescriptor::elision() const
-{
-    return mElision;
-}
-void FieldDescriptor::setElision(Elision elision)
-{
-    mElision = elision;
-}
+FieldDescriptor::Genre FieldDescriptor::genre() const { return mGenre; }
+void FieldDescriptor::setGenre(Genre genre) { mGenre = genre; }
+FieldDescriptor::Elision FieldDescriptor::elision() const { return mElision; }
+void FieldDescriptor::setElision(Elision elision) { mElision = elision; }
 
 QString FieldDescriptor::libelleProse() const
 {
@@ -191,23 +104,11 @@ QString FieldDescriptor::libelleProse() const
     return libelle;
 }
 
-QString FieldDescriptor::libelleProseDefini() const
-{
-    return mLibelleProse;
-}
-void FieldDescriptor::setLibelleProse(const QString &libelle)
-{
-    mLibelleProse = libelle;
-}
+QString FieldDescriptor::libelleProseDefini() const { return mLibelleProse; }
+void FieldDescriptor::setLibelleProse(const QString &libelle) { mLibelleProse = libelle; }
 
-bool FieldDescriptor::estSubstitut() const
-{
-    return mSubstitut;
-}
-void FieldDescriptor::setSubstitut(bool substitut)
-{
-    mSubstitut = substitut;
-}
+bool FieldDescriptor::estSubstitut() const { return mSubstitut; }
+void FieldDescriptor::setSubstitut(bool substitut) { mSubstitut = substitut; }
 
 CritereRecherche *FieldDescriptor::critereRecherche() const
 {

@@ -104,7 +104,7 @@ QXmlStreamReader::TokenType LecteurXml::suivant()
             ++mElements;
         if (mLimites.noeuds > 0 && mNoeuds > mLimites.noeuds) {
             echec(tr("plus de %1 éléments, commentaires et instructions de traitement.")
-                      .arg(nombre(mLimites.noeuds)));
+                      .arg(QueryToLanguage::nombre(mLimites.noeuds)));
             return QXmlStreamReader::Invalid;
         }
         break;
@@ -112,22 +112,17 @@ QXmlStreamReader::TokenType LecteurXml::suivant()
         break;
     }
     if (type == QXmlStreamReader::Comment && mXml.text().size() > mLimites.texte) {
-        echec(tr("un commentaire dépasse %1 caractères.").arg(nombre(mLimites.texte)));
+        echec(tr("un commentaire dépasse %1 caractères.").arg(QueryToLanguage::nombre(mLimites.texte)));
         return QXmlStreamReader::Invalid;
     }
     if (type == QXmlStreamReader::ProcessingInstruction
         && mXml.processingInstructionTarget().size() + mXml.processingInstructionData().size()
             > mLimites.texte) {
         echec(
-            tr("une instruction de traitement dépasse %1 caractères.").arg(nombre(mLimites.texte)));
+            tr("une instruction de traitement dépasse %1 caractères.").arg(QueryToLanguage::nombre(mLimites.texte)));
         return QXmlStreamReader::Invalid;
     }
     return type;
-}
-
-QString LecteurXml::nombre(qint64 n)
-{
-    return QueryToLanguage::nombre(n);
 }
 
 bool LecteurXml::ignorable()
@@ -142,7 +137,7 @@ bool LecteurXml::ignorable()
             return echec(tr("texte inattendu hors des éléments de texte."));
         return mXml.text().size() <= mLimites.texte
             || echec(tr("les blancs entre deux éléments dépassent %1 caractères.")
-                         .arg(nombre(mLimites.texte)));
+                         .arg(QueryToLanguage::nombre(mLimites.texte)));
     case QXmlStreamReader::DTD:
         // Entity declarations are how expansion bombs and external
         // references get in; the formats need none.
@@ -191,8 +186,8 @@ bool LecteurXml::ouvrirRacine(QLatin1String nom)
         return false;
     }
     if (mXml.name() != nom)
-        return echec(
-            tr("l'élément racine doit être <%1>, pas <%2>.").arg(nom, mXml.qualifiedName()));
+        return echec(tr("l'élément racine doit être <%1>, pas <%2>.")
+                         .arg(nom, mXml.qualifiedName()));
     return true;
 }
 
@@ -227,7 +222,7 @@ bool LecteurXml::verifierAttributs(std::initializer_list<QLatin1String> permis)
                              .arg(a.qualifiedName(), mXml.name()));
         if (a.value().size() > mLimites.texte)
             return echec(tr("l'attribut «\u00A0%1\u00A0» dépasse %2 caractères.")
-                             .arg(a.qualifiedName(), nombre(mLimites.texte)));
+                             .arg(a.qualifiedName(), QueryToLanguage::nombre(mLimites.texte)));
     }
     return true;
 }
@@ -242,7 +237,7 @@ bool LecteurXml::lireTexte(QString &texte)
             // string past the limit first.
             if (texte.size() + mXml.text().size() > mLimites.texte)
                 return echec(tr("le texte de <%1> dépasse %2 caractères.")
-                                 .arg(element, nombre(mLimites.texte)));
+                                 .arg(element, QueryToLanguage::nombre(mLimites.texte)));
             texte += mXml.text();
             break;
         case QXmlStreamReader::Comment:

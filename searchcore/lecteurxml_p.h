@@ -102,8 +102,6 @@ public:
     /// Why reading failed, or empty while nothing has.
     QString erreur() const;
 
-    /// @p n as messages write it: "1\u00A0048\u00A0576", but "4096".
-    static QString nombre(qint64 n);
 
 protected:
     enum Suite { Element, Fin, Erreur };

@@ -13,6 +13,7 @@
 #include "gestionnairechampsrecherches.h"
 #include "lecteurxml_p.h"
 #include "querysearch.h"
+#include "querytolanguage.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
@@ -564,7 +565,7 @@ std::unique_ptr<CritereOperateur> Lecteur::lireGroupe(int profondeur)
 {
     if (profondeur > QueryStreamReader::ProfondeurMax) {
         echec(QueryStreamReader::tr("groupes imbriqués sur plus de %1 niveaux.")
-                  .arg(nombre(QueryStreamReader::ProfondeurMax)));
+                  .arg(QueryToLanguage::nombre(QueryStreamReader::ProfondeurMax)));
         return nullptr;
     }
     if (!verifierAttributs({Operateur, Inversion}))

@@ -8,9 +8,9 @@
 #include "critereoperateur.h"
 #include "criteretime.h"
 #include "fielddescriptor.h"
-#include "lecteurxml_p.h"
 #include "querysearch.h"
 #include "querystreamreader.h"
+#include "querytolanguage.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
@@ -27,8 +27,8 @@ namespace {
 // Anything else would make a file that no parser reads back.
 bool unitePermise(char16_t c)
 {
-    return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t' || c == u'\n'
-        || c == u'\r';
+    return (c >= 0x20 && c < 0xD800) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t'
+        || c == u'\n' || c == u'\r';
 }
 
 bool pairePermise(const QString &texte, qsizetype i)
@@ -232,7 +232,7 @@ void QueryToXml::refuserAnnee(int annee)
 {
     refuser(tr("La recherche ne peut pas être enregistrée\u00A0: l'année %1 a plus de neuf "
                "chiffres.")
-                .arg(LecteurXml::nombre(annee)));
+                .arg(QueryToLanguage::nombre(annee)));
 }
 
 void QueryToXml::verifierTaille(qsizetype taille, const QString &quoi)
@@ -240,7 +240,7 @@ void QueryToXml::verifierTaille(qsizetype taille, const QString &quoi)
     if (taille > QueryStreamReader::TailleTexteMax) {
         //: %1 says what: "le texte de <description>", "l'attribut « libelle » de <champ>".
         refuser(tr("La recherche ne peut pas être enregistrée\u00A0: %1 dépasse %2 caractères.")
-                    .arg(quoi, LecteurXml::nombre(QueryStreamReader::TailleTexteMax)));
+                    .arg(quoi, QueryToLanguage::nombre(QueryStreamReader::TailleTexteMax)));
     }
 }
 
@@ -334,7 +334,7 @@ void QueryToXml::visit(const QuerySearch &search)
     if (mElements > QueryStreamReader::ElementsMax) {
         refuser(tr("La recherche ne peut pas être enregistrée\u00A0: elle compte plus de %1 "
                    "éléments.")
-                    .arg(LecteurXml::nombre(QueryStreamReader::ElementsMax)));
+                    .arg(QueryToLanguage::nombre(QueryStreamReader::ElementsMax)));
     }
     const std::string &document = tampon.donnees();
     const qint64 taille = qint64(document.size());
@@ -398,7 +398,7 @@ void QueryToXml::visit(const CritereOperateur &groupe)
         refuser(
             tr("La recherche ne peut pas être enregistrée\u00A0: ses groupes sont imbriqués sur "
                "plus de %1 niveaux.")
-                .arg(LecteurXml::nombre(QueryStreamReader::ProfondeurMax)));
+                .arg(QueryToLanguage::nombre(QueryStreamReader::ProfondeurMax)));
         return;
     }
     ++mProfondeur;

@@ -61,9 +61,8 @@ bool memeCritere(const CritereRecherche *a, const CritereRecherche *b, const QSt
     if (!a || !b)
         return a == b || echec(ou + QStringLiteral(": one criterion is null"));
     if (typeid(*a) != typeid(*b))
-        return echec(
-            QStringLiteral("%1: kinds %2 and %3")
-                .arg(ou, QLatin1String(typeid(*a).name()), QLatin1String(typeid(*b).name())));
+        return echec(QStringLiteral("%1: kinds %2 and %3").arg(ou, QLatin1String(typeid(*a).name()),
+                                                               QLatin1String(typeid(*b).name())));
     if (a->fieldDescriptor().getUuid() != b->fieldDescriptor().getUuid())
         return echec(ou + QStringLiteral(": fields differ"));
     if (a->getInversion() != b->getInversion())
@@ -138,23 +137,21 @@ std::unique_ptr<GestionnaireChampsRecherches> gestionnaire()
     g->ajouterChamp(descripteur("{5d3c1a10-0000-4000-8000-000000000007}", Visites,
                                 QStringLiteral("Visites"), "FILTRAGE_ENTIER", G::Masculin,
                                 QStringLiteral("nombre de visites")));
-    FieldDescriptor type
-        = descripteur("{5d3c1a10-0000-4000-8000-000000000008}", TypeAbonnement,
-                      QStringLiteral("Type d'abonnement"), "FILTRAGE_ENUM", G::Masculin);
-    type.setValeursEnum(
-        {QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"), QStringLiteral("Annuel")});
+    FieldDescriptor type = descripteur("{5d3c1a10-0000-4000-8000-000000000008}", TypeAbonnement,
+                                       QStringLiteral("Type d'abonnement"), "FILTRAGE_ENUM",
+                                       G::Masculin);
+    type.setValeursEnum({QStringLiteral("Mensuel"), QStringLiteral("Trimestriel"),
+                         QStringLiteral("Annuel")});
     g->ajouterChamp(type);
     g->ajouterChamp(descripteur("{5d3c1a10-0000-4000-8000-000000000009}", JourVisite,
-                                QStringLiteral("Jour de visite"), "FILTRAGE_ENUM(DOW)",
-                                G::Masculin));
+                                QStringLiteral("Jour de visite"), "FILTRAGE_ENUM(DOW)", G::Masculin));
     g->ajouterChamp(descripteur("{5d3c1a10-0000-4000-8000-00000000000a}", MoisInscription,
                                 QStringLiteral("Mois d'inscription"), "FILTRAGE_ENUM(Month)",
                                 G::Masculin));
     g->ajouterChamp(descripteur("{5d3c1a10-0000-4000-8000-00000000000b}", HeureArrivee,
                                 QStringLiteral("Heure d'arrivée"), "FILTRAGE_TIME", G::Feminin));
     g->ajouterChamp(descripteur("{5d3c1a10-0000-4000-8000-00000000000c}", AbonnementActif,
-                                QStringLiteral("Abonnement actif"), "FILTRAGE_BOOLEEN",
-                                G::Masculin));
+                                QStringLiteral("Abonnement actif"), "FILTRAGE_BOOLEEN", G::Masculin));
     return g;
 }
 
@@ -268,8 +265,8 @@ bool memeRecherche(const QuerySearch &a, const QuerySearch &b)
     if (a.getNom() != b.getNom())
         return echec(QStringLiteral("name '%1' != '%2'").arg(a.getNom(), b.getNom()));
     if (a.getDescription() != b.getDescription())
-        return echec(
-            QStringLiteral("description '%1' != '%2'").arg(a.getDescription(), b.getDescription()));
+        return echec(QStringLiteral("description '%1' != '%2'")
+                         .arg(a.getDescription(), b.getDescription()));
     if (a.readOnly() != b.readOnly())
         return echec(QStringLiteral("read-only flag differs"));
     if (a.groupBy() != b.groupBy())
@@ -308,7 +305,7 @@ QString sorte(const CritereRecherche *c)
 QString decrire(const QVariant &v)
 {
     return QStringLiteral("%1(%2)").arg(QLatin1String(v.typeName() ? v.typeName() : "invalid"),
-                                        v.toString());
+                                       v.toString());
 }
 
 QByteArray ecrire(const QuerySearch &recherche, int indentation)

@@ -217,7 +217,8 @@ void TstQueryToXml::documentIsCompleteWhenAcceptReturns()
     QVERIFY(xmlReader.readNextStartElement());
     QCOMPARE(xmlReader.name(), QStringLiteral("recherche"));
     QCOMPARE(xmlReader.attributes().value(QStringLiteral("version")), QStringLiteral("1"));
-    QCOMPARE(xmlReader.attributes().value(QStringLiteral("lectureSeule")), QStringLiteral("true"));
+    QCOMPARE(xmlReader.attributes().value(QStringLiteral("lectureSeule")),
+             QStringLiteral("true"));
     QCOMPARE(xmlReader.attributes().value(QStringLiteral("grouper")), QStringLiteral("true"));
     while (!xmlReader.atEnd())
         xmlReader.readNext();
@@ -301,17 +302,19 @@ void TstQueryToXml::boundValuesKeepTheirType_data()
     ligne("datetime UTC", QVariant(QDateTime(QDate(2011, 3, 1), QTime(23, 59, 59, 999), Qt::UTC)));
     ligne("datetime offset +05:30",
           QVariant(QDateTime(QDate(2011, 3, 1), QTime(8, 0), Qt::OffsetFromUTC, 5 * 3600 + 1800)));
-    ligne(
-        "datetime offset -03:00",
-        QVariant(QDateTime(QDate(1999, 12, 31), QTime(21, 0, 1, 2), Qt::OffsetFromUTC, -3 * 3600)));
+    ligne("datetime offset -03:00",
+          QVariant(QDateTime(QDate(1999, 12, 31), QTime(21, 0, 1, 2), Qt::OffsetFromUTC,
+                             -3 * 3600)));
     ligne("datetime offset with seconds",
           QVariant(QDateTime(QDate(1900, 1, 1), QTime(0, 0), Qt::OffsetFromUTC, 561)));
-    ligne("datetime before year 1", QVariant(QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC)));
+    ligne("datetime before year 1",
+          QVariant(QDateTime(QDate(-1, 6, 1), QTime(12, 0), Qt::UTC)));
     const QTimeZone paris("Europe/Paris");
     if (paris.isValid()) {
         ligne("datetime zone, winter",
               QVariant(QDateTime(QDate(2011, 1, 15), QTime(8, 0, 0, 5), paris)));
-        ligne("datetime zone, summer", QVariant(QDateTime(QDate(2011, 7, 15), QTime(8, 0), paris)));
+        ligne("datetime zone, summer",
+              QVariant(QDateTime(QDate(2011, 7, 15), QTime(8, 0), paris)));
         // 02:30 happens twice on that night: the offset tells which.
         const QDateTime premier = QDateTime(QDate(2011, 10, 30), QTime(0, 30), Qt::UTC);
         ligne("datetime zone, first of a repeated hour", QVariant(premier.toTimeZone(paris)));
@@ -381,8 +384,7 @@ void TstQueryToXml::otherTypesAreWrittenAsText()
     QVERIFY(xml.contains("<valeur type=\"chaine\">"));
     std::unique_ptr<QuerySearch> lu = relire(xml, *mG);
     QVERIFY(lu);
-    const QVariant lue
-        = static_cast<CritereEntier *>(lu->critere()->getCriteres().at(0))->valeurD();
+    const QVariant lue = static_cast<CritereEntier *>(lu->critere()->getCriteres().at(0))->valeurD();
     QCOMPARE(lue.typeId(), int(QMetaType::QString));
     QCOMPARE(lue.toString(), texte);
 }
@@ -444,16 +446,16 @@ void TstQueryToXml::charactersXmlCannotCarryAreDropped_data()
     QTest::newRow("controls") << QStringLiteral("\u0001x\u0008\u000B\u000C\u000E\u001Fy\u007F")
                               << QStringLiteral("xy\u007F");
     QTest::newRow("only controls") << QStringLiteral("\u0001\u0002") << QString();
-    QTest::newRow("lone high surrogate at end")
-        << (QStringLiteral("a") + hautSeul) << QStringLiteral("a");
-    QTest::newRow("lone low surrogate first")
-        << (basSeul + QStringLiteral("a")) << QStringLiteral("a");
-    QTest::newRow("reversed pair")
-        << (QString(basSeul) + hautSeul + QStringLiteral("\r")) << QStringLiteral("\r");
-    QTest::newRow("pair kept beside lone")
-        << (QString(hautSeul) + hautSeul + basSeul) << QStringLiteral("🏊");
-    QTest::newRow("FFFE and FFFF")
-        << QStringLiteral("\uFFFE1\uFFFF2\uFFFD") << QStringLiteral("12\uFFFD");
+    QTest::newRow("lone high surrogate at end") << (QStringLiteral("a") + hautSeul)
+                                                << QStringLiteral("a");
+    QTest::newRow("lone low surrogate first") << (basSeul + QStringLiteral("a"))
+                                              << QStringLiteral("a");
+    QTest::newRow("reversed pair") << (QString(basSeul) + hautSeul + QStringLiteral("\r"))
+                                   << QStringLiteral("\r");
+    QTest::newRow("pair kept beside lone") << (QString(hautSeul) + hautSeul + basSeul)
+                                           << QStringLiteral("🏊");
+    QTest::newRow("FFFE and FFFF") << QStringLiteral("\uFFFE1\uFFFF2\uFFFD")
+                                   << QStringLiteral("12\uFFFD");
 }
 
 void TstQueryToXml::charactersXmlCannotCarryAreDropped()
@@ -471,9 +473,9 @@ void TstQueryToXml::charactersXmlCannotCarryAreDropped()
     recherche->setSearch(racine);
     // A placeholder's name goes into an attribute.
     GestionnaireChampsRecherches autre;
-    const FieldDescriptor *substitut
-        = autre.substitut(QUuid::fromString(u"{0badf00d-0000-4000-8000-000000000001}"),
-                          QStringLiteral("FILTRAGE_BOOLEEN"), QStringLiteral("x") + texte);
+    const FieldDescriptor *substitut =
+        autre.substitut(QUuid::fromString(u"{0badf00d-0000-4000-8000-000000000001}"),
+                        QStringLiteral("FILTRAGE_BOOLEEN"), QStringLiteral("x") + texte);
     QVERIFY(substitut);
     racine->appendCritere(new CritereBooleen(substitut));
 

@@ -38,18 +38,17 @@ WidgetCritereEntier::WidgetCritereEntier(const FieldDescriptor &descripteur, QWi
 
     // stateChanged also covers ticks changed from code (setCritere, clear),
     // which emit no clicked.
-    for (QCheckBox *coche :
-         {ui->mRbBetweenMax, ui->mRbBetweenMin, ui->mRbSupStrict, ui->mRbInfStrict}) {
+    for (QCheckBox *coche : {ui->mRbBetweenMax, ui->mRbBetweenMin, ui->mRbSupStrict, ui->mRbInfStrict}) {
         connect(coche, &QCheckBox::stateChanged, this, &WidgetCritereEntier::onUpdateLabels);
         connect(coche, &QAbstractButton::clicked, this, &WidgetCritereEntier::onUpdateLabels);
     }
-    for (QRadioButton *mode :
-         {ui->mRbDefini, ui->mRbEqual, ui->mRbInf, ui->mRbSup, ui->mRbBetween, ui->mRbParmis})
+    for (QRadioButton *mode : {ui->mRbDefini, ui->mRbEqual, ui->mRbInf, ui->mRbSup, ui->mRbBetween,
+                               ui->mRbParmis})
         connect(mode, &QAbstractButton::clicked, this, &WidgetCritereEntier::onUpdateEnabled);
 
     // The validator anchors the pattern itself: the whole text must match.
-    ui->mLeEnsemble->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d+(,\\d+)*")), this));
+    ui->mLeEnsemble->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("\\d+(,\\d+)*")), this));
 
     ui->mRbDefini->setChecked(true);
     onUpdateLabels();
@@ -80,8 +79,8 @@ bool WidgetCritereEntier::verifierCritere() const
         if (ui->mSbBetweenMax->value() >= ui->mSbBetweenMin->value())
             return true;
         QMessageBox::warning(parent, tr("Paramétre invalide"),
-                             tr("La valeur max doit être supérieur à la valeur min"),
-                             QMessageBox::Ok, QMessageBox::NoButton);
+                             tr("La valeur max doit être supérieur à la valeur min"), QMessageBox::Ok,
+                             QMessageBox::NoButton);
         return false;
     }
     if (ui->mRbParmis->isChecked() && !listeRepresentable()) {
@@ -142,20 +141,20 @@ CritereRecherche *WidgetCritereEntier::critere() const
         entier->setOperateurD(CritereRange::Egal, QVariant(ui->mSbEqual->value()));
     } else if (ui->mRbInf->isChecked()) {
         entier->setOperateurD(ui->mRbInfStrict->isChecked() ? CritereRange::Inferieur
-                                                            : CritereRange::InferieurOuEgal,
+                                                             : CritereRange::InferieurOuEgal,
                               QVariant(ui->mSbInf->value()));
         entier->setOperateurG(CritereRange::AucuneBorne);
     } else if (ui->mRbSup->isChecked()) {
         entier->setOperateurD(CritereRange::AucuneBorne);
         entier->setOperateurG(ui->mRbSupStrict->isChecked() ? CritereRange::Superieur
-                                                            : CritereRange::SuperieurOuEgal,
+                                                             : CritereRange::SuperieurOuEgal,
                               QVariant(ui->mSbSup->value()));
     } else if (ui->mRbBetween->isChecked()) {
         entier->setOperateurG(ui->mRbBetweenMin->isChecked() ? CritereRange::Superieur
-                                                             : CritereRange::SuperieurOuEgal,
+                                                              : CritereRange::SuperieurOuEgal,
                               QVariant(ui->mSbBetweenMin->value()));
         entier->setOperateurD(ui->mRbBetweenMax->isChecked() ? CritereRange::Inferieur
-                                                             : CritereRange::InferieurOuEgal,
+                                                              : CritereRange::InferieurOuEgal,
                               QVariant(ui->mSbBetweenMax->value()));
     } else if (ui->mRbParmis->isChecked()) {
         QList<int> valeurs;

@@ -51,10 +51,9 @@ bool WidgetCritereEnum::verifierCritere() const
 {
     if (!selected().isEmpty())
         return true;
-    QMessageBox::warning(
-        const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
-        tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
-        QMessageBox::Ok, QMessageBox::NoButton);
+    QMessageBox::warning(const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
+                         tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
+                         QMessageBox::Ok, QMessageBox::NoButton);
     return false;
 }
 
