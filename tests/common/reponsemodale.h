@@ -3,6 +3,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtWidgets/QMessageBox>
 
@@ -12,8 +13,9 @@
  * Answers the next modal window that opens, for tests that call something
  * blocking (a message box, a dialog's exec(), a file dialog).
  *
- * Arm it before the blocking call: it polls QApplication::activeModalWidget()
- * from the event loop of that window, a bounded number of times, and runs
+ * Arm it before the blocking call: it polls QApplication::activePopupWidget()
+ * (a context menu) and QApplication::activeModalWidget() from the event loop
+ * of that window, a bounded number of times, and runs
  * the action on the first modal widget it finds. What it saw (window title,
  * message text, class) is recorded for the test to check afterwards. If no
  * modal window opens within the tries, it gives up and says so, instead of
@@ -37,6 +39,20 @@ public:
 
     /// An action that clicks @p bouton of a message box (any other window is closed).
     static Action cliquer(QMessageBox::StandardButton bouton);
+    /**
+     * An action that picks the entry @p texte of a context menu the way a
+     * user does (the arrow keys to it, then Return); a disabled or missing
+     * entry closes the menu with Escape instead.
+     */
+    static Action choisir(const QString &texte);
+
+    /// One entry of a menu that was answered: its text and whether it was enabled.
+    struct Entree
+    {
+        QString texte;
+        bool active;
+        bool operator==(const Entree &autre) const { return texte == autre.texte && active == autre.active; }
+    };
 
     bool aRepondu() const;
     /// How many modal windows were answered (more than one if several opened).
@@ -45,6 +61,10 @@ public:
     /// The message box's text; empty for another kind of window.
     QString texte() const;
     QString classe() const;
+    /// The entries of the menu answered (separators as an empty text), in order; empty for another window.
+    QList<Entree> entrees() const;
+    /// The text of the menu's active entry when it opened (the one under the pointer).
+    QString entreeActive() const;
     /// Keep answering every modal window that opens (e.g. a warning shown at each press).
     void setRepeter(bool repeter);
 
@@ -59,6 +79,8 @@ private:
     QString mTitre;
     QString mTexte;
     QString mClasse;
+    QList<Entree> mEntrees;
+    QString mEntreeActive;
 };
 
 #endif

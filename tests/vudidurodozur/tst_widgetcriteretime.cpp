@@ -77,9 +77,12 @@ void TstWidgetCritereTime::newEditorHoldsNow()
     const QTime apres = QTime::currentTime();
     const QTime d = editeur.findChild<QTimeEdit *>(QStringLiteral("mTeDebut"))->time();
     const QTime f = editeur.findChild<QTimeEdit *>(QStringLiteral("mTeFin"))->time();
-    if (avant <= apres) { // unless midnight passed meanwhile
-        QVERIFY(avant <= d && d <= f && f <= apres);
-    }
+    // One reading of the clock, to the whole minute, for both bounds.
+    QCOMPARE(d, f);
+    QCOMPARE(d.second(), 0);
+    QCOMPARE(d.msec(), 0);
+    if (avant <= apres) // unless midnight passed meanwhile
+        QVERIFY(QTime(avant.hour(), avant.minute()) <= d && d <= apres);
     QVERIFY(!editeur.findChild<QCheckBox *>(QStringLiteral("mCbInversion"))->isChecked());
 
     ReponseModale aucune([](QWidget *modal) { modal->close(); });
@@ -88,14 +91,9 @@ void TstWidgetCritereTime::newEditorHoldsNow()
     std::unique_ptr<CritereRecherche> critere(editeur.critere());
     auto *heure = dynamic_cast<CritereTime *>(critere.get());
     QVERIFY(heure);
-    // Two readings of the clock: equal, an equality; different, a range.
-    if (d == f) {
-        QCOMPARE(heure->operateurG(), CritereRange::Egal);
-        QCOMPARE(heure->operateurD(), CritereRange::Egal);
-    } else {
-        QCOMPARE(heure->operateurG(), CritereRange::SuperieurOuEgal);
-        QCOMPARE(heure->operateurD(), CritereRange::InferieurOuEgal);
-    }
+    QCOMPARE(heure->operateurG(), CritereRange::Egal);
+    QCOMPARE(heure->operateurD(), CritereRange::Egal);
+    QCOMPARE(heure->valeurG(), QVariant(d));
 }
 
 void TstWidgetCritereTime::typedTimesRoundTrip_data()
@@ -128,10 +126,8 @@ void TstWidgetCritereTime::typedTimesRoundTrip()
     QFETCH(int, regleG);
     QFETCH(int, regleD);
 
-    // Whole minutes: the seconds the clock put there are not shown, so set
-    // them aside first the way a user cannot; the typing does the rest.
-    debut()->setTime(QTime(debut()->time().hour(), debut()->time().minute()));
-    fin()->setTime(QTime(fin()->time().hour(), fin()->time().minute()));
+    // Typed into the editor just built, as a user would: the seconds and
+    // milliseconds, which are not shown, must not come from the clock.
     taper("mTeDebut", saisieDebut);
     taper("mTeFin", saisieFin);
     QCOMPARE(debut()->time(), heureDebut);
@@ -204,10 +200,11 @@ void TstWidgetCritereTime::clearKeepsInversion()
     const QTime avant = QTime::currentTime();
     mEditeur->clear();
     QVERIFY(inversion()->isChecked());
-    if (avant <= QTime::currentTime()) {
-        QVERIFY(debut()->time() >= avant);
-        QVERIFY(fin()->time() >= debut()->time());
-    }
+    QCOMPARE(fin()->time(), debut()->time());
+    QCOMPARE(debut()->time().second(), 0);
+    QCOMPARE(debut()->time().msec(), 0);
+    if (avant <= QTime::currentTime())
+        QVERIFY(debut()->time() >= QTime(avant.hour(), avant.minute()));
 }
 
 void TstWidgetCritereTime::fieldWithoutTimeCriterion()

@@ -47,6 +47,11 @@ InterfaceDefinitionCritere *InterfaceDefinitionCritere::instancier(const FieldDe
     return prototype ? prototype->clone(descripteur) : nullptr;
 }
 
+bool InterfaceDefinitionCritere::editeurDisponible(const FieldDescriptor &descripteur)
+{
+    return sMesModelesWidget().value(descripteur.typeFiltrage()) != nullptr;
+}
+
 void InterfaceDefinitionCritere::registerMyClass(const QString &cle,
                                                  InterfaceDefinitionCritere *prototype)
 {

@@ -50,6 +50,9 @@ public:
      * The editor has no parent: the caller owns it.
      */
     static InterfaceDefinitionCritere *instancier(const FieldDescriptor &descripteur);
+    /// True when instancier() has a prototype for @p descripteur's filtering
+    /// type; answers without building an editor.
+    static bool editeurDisponible(const FieldDescriptor &descripteur);
     /// Makes @p alias a key for the prototype of @p cle; nothing happens when @p cle is absent.
     static void registerAlias(const QString &cle, const QString &alias);
     /// registerAlias("FILTRAGE_ENUM", "FILTRAGE_ENUM(<nom>)"): gives the

@@ -43,9 +43,13 @@ bool WidgetCritereTime::verifierCritere() const
 
 void WidgetCritereTime::clear()
 {
-    // Two readings of the clock: a new editor holds a range when they differ.
-    ui->mTeDebut->setTime(QTime::currentTime());
-    ui->mTeFin->setTime(QTime::currentTime());
+    // One reading of the clock, to the whole minute: the edits show hours and
+    // minutes only, and seconds the user can neither see nor type would turn
+    // two equal times into a range of a few milliseconds.
+    const QTime maintenant = QTime::currentTime();
+    const QTime minute(maintenant.hour(), maintenant.minute());
+    ui->mTeDebut->setTime(minute);
+    ui->mTeFin->setTime(minute);
 }
 
 CritereRecherche *WidgetCritereTime::critere() const

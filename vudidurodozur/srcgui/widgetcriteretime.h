@@ -19,12 +19,13 @@ class WidgetCritereTime;
 class VUDIDURODOZUR_EXPORT WidgetCritereTime : public InterfaceDefinitionCritere
 {
 public:
-    /// Both times start at the current time.
+    /// Both times start at the current time, to the whole minute.
     WidgetCritereTime(const FieldDescriptor &descripteur, QWidget *parent);
     ~WidgetCritereTime() override;
 
     bool verifierCritere() const override;
-    /// Sets both times to now; the inversion box stays as it is.
+    /// Sets both times to now, to the whole minute (one reading of the
+    /// clock); the inversion box stays as it is.
     void clear() override;
     /// Does not validate: a start later than the end is stored as it is.
     CritereRecherche *critere() const override;

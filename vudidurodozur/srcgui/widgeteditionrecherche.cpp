@@ -1,0 +1,978 @@
+#include "widgeteditionrecherche.h"
+
+#include "dialogajoutmodificationcritererecherche.h"
+#include "listwidgetitemactivablefield.h"
+#include "listwidgetitemorderedfield.h"
+#include "treewidgetitemcritererecherche.h"
+#include "ui_widgeteditionrecherche.h"
+
+#include <activablefield.h>
+#include <critereoperateur.h>
+#include <gestionnairechampsrecherches.h>
+#include <orderedfield.h>
+#include <querysearch.h>
+#include <querytolanguage.h>
+
+#include <QtCore/QHash>
+#include <QtCore/QSet>
+#include <QtCore/QUuid>
+#include <QtGui/QAction>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMessageBox>
+
+#include <algorithm>
+#include <memory>
+
+// An edit made of several steps reports once, when the outermost step ends.
+class WidgetEditionRecherche::Silence
+{
+public:
+    explicit Silence(WidgetEditionRecherche *editeur)
+        : mEditeur(editeur)
+    {
+        ++mEditeur->mSilence;
+    }
+    ~Silence() { --mEditeur->mSilence; }
+    Silence(const Silence &) = delete;
+    Silence &operator=(const Silence &) = delete;
+
+private:
+    WidgetEditionRecherche *mEditeur;
+};
+
+namespace {
+// The editor fills its lists itself: the item signals this raises are not edits.
+class Remplissage
+{
+public:
+    explicit Remplissage(bool &drapeau)
+        : mDrapeau(drapeau)
+        , mAvant(drapeau)
+    {
+        mDrapeau = true;
+    }
+    ~Remplissage() { mDrapeau = mAvant; }
+    Remplissage(const Remplissage &) = delete;
+    Remplissage &operator=(const Remplissage &) = delete;
+
+private:
+    bool &mDrapeau;
+    bool mAvant;
+};
+
+// The manager's fields in presentation order, fields of equal presentation
+// in field-name order (the map's).
+QList<const FieldDescriptor *> champsTries(const GestionnaireChampsRecherches &gestionnaire)
+{
+    const MapFieldDescriptor &champs = gestionnaire.getLesDescripteursChamps();
+    QList<const FieldDescriptor *> tries;
+    tries.reserve(champs.size());
+    QList<QString> presentations; // read once, compared many times
+    presentations.reserve(champs.size());
+    for (auto it = champs.cbegin(); it != champs.cend(); ++it)
+        tries.append(it.value());
+    QList<int> ordre(tries.size());
+    for (int i = 0; i < tries.size(); ++i) {
+        ordre[i] = i;
+        presentations.append(tries.at(i)->presentation());
+    }
+    std::stable_sort(ordre.begin(), ordre.end(),
+                     [&presentations](int a, int b) { return presentations.at(a) < presentations.at(b); });
+    QList<const FieldDescriptor *> resultat;
+    resultat.reserve(tries.size());
+    for (int i : std::as_const(ordre))
+        resultat.append(tries.at(i));
+    return resultat;
+}
+
+QList<QListWidgetItem *> selection(const QListWidget *liste)
+{
+    return liste->selectedItems();
+}
+} // namespace
+
+WidgetEditionRecherche::WidgetEditionRecherche(QWidget *parent)
+    : QWidget(parent)
+    , ui(new Ui::WidgetEditionRecherche)
+{
+    ui->setupUi(this);
+    init();
+}
+
+WidgetEditionRecherche::WidgetEditionRecherche(const QString &fichierChamps, QWidget *parent)
+    : WidgetEditionRecherche(parent)
+{
+    if (!fichierChamps.isEmpty())
+        loadFromFile(fichierChamps);
+}
+
+WidgetEditionRecherche::~WidgetEditionRecherche()
+{
+    // From here on nothing is an edit, not even what the child widgets may
+    // signal while Qt destroys them after this body.
+    ++mSilence;
+    mRemplissage = true;
+    // Everything below points at the manager's descriptors: the manager goes last.
+    if (mPossedeRecherche)
+        delete mRecherche;
+    mRecherche = nullptr;
+    viderArbre();
+    quitterGestionnaire();
+    delete ui;
+}
+
+void WidgetEditionRecherche::init()
+{
+    QTreeWidget *arbre = ui->mLesFiltres;
+    mActionEtOu = new QAction(tr("Et/Ou"), arbre);
+    mActionEtOu->setShortcut(QKeySequence(Qt::Key_T));
+    mActionCreerEtOu = new QAction(tr("Créer et/ou"), arbre);
+    mActionCreerEtOu->setShortcut(QKeySequence(Qt::Key_G));
+    mActionAjouterCritere = new QAction(tr("Ajouter critére"), arbre);
+    mActionAjouterCritere->setShortcut(QKeySequence(Qt::Key_Insert));
+    mActionModifierCritere = new QAction(tr("Modifier critére"), arbre);
+    mActionModifierCritere->setShortcut(QKeySequence(Qt::Key_Return));
+    mActionSupprimerCritere = new QAction(tr("Supprimer critére"), arbre);
+    mActionSupprimerCritere->setShortcut(QKeySequence(Qt::Key_Delete));
+    arbre->addAction(mActionCreerEtOu);
+    arbre->addAction(mActionEtOu);
+    arbre->addAction(mActionAjouterCritere);
+    arbre->addAction(mActionModifierCritere);
+    arbre->addAction(mActionSupprimerCritere);
+    {
+        Silence silence(this);
+        ui->mCbGrouperResultats->setChecked(false);
+    }
+    connectSignals();
+}
+
+bool WidgetEditionRecherche::connectSignals()
+{
+    struct Deplacement
+    {
+        QAbstractButton *bouton;
+        void (WidgetEditionRecherche::*slot)();
+        QKeySequence raccourci;
+    };
+
+    // The shortcuts of the displayed-field list act anywhere in the window.
+    const Deplacement champs[] = {
+        {ui->mTbChampsUp, &WidgetEditionRecherche::onMonterItemChamp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {ui->mTbChampsDown, &WidgetEditionRecherche::onDescendreItemChamp, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {ui->mTbChampsTop, &WidgetEditionRecherche::onTopItemChamp, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+        {ui->mTbChampsBottom, &WidgetEditionRecherche::onBottomItemChamp,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+        {ui->mTbSelectedChampOnTop, &WidgetEditionRecherche::onTopCheckedItemChamp,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Up)},
+    };
+    for (const Deplacement &d : champs) {
+        auto *action = new QAction(ui->mLwLesItems);
+        action->setShortcut(d.raccourci);
+        ui->mLwLesItems->addAction(action);
+        connect(action, &QAction::triggered, this, d.slot);
+        connect(d.bouton, &QAbstractButton::clicked, action, &QAction::trigger);
+    }
+    bool ok = bool(connect(ui->mLwLesItems, &QListWidget::itemChanged, this,
+                           &WidgetEditionRecherche::onItemChampChanged));
+
+    // The sort list's actions carry shortcuts but belong to no widget: the
+    // keyboard moves the displayed fields only, as it always has.
+    const Deplacement ordres[] = {
+        {ui->mTbOrdreUp, &WidgetEditionRecherche::onMonterItemOrdre, QKeySequence(Qt::CTRL | Qt::Key_Up)},
+        {ui->mTbOrdreDown, &WidgetEditionRecherche::onDescendreItemOrdre, QKeySequence(Qt::CTRL | Qt::Key_Down)},
+        {ui->mTbOrdreTop, &WidgetEditionRecherche::onTopItemOrdre, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
+        {ui->mTbOrdreBottom, &WidgetEditionRecherche::onBottomItemOrdre,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Down)},
+        {ui->mTbSelectedOrdreOnTop, &WidgetEditionRecherche::onTopCheckedItemOrdre,
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Down)},
+    };
+    for (const Deplacement &d : ordres) {
+        auto *action = new QAction(ui->mLwOrdre);
+        action->setShortcut(d.raccourci);
+        connect(action, &QAction::triggered, this, d.slot);
+        connect(d.bouton, &QAbstractButton::clicked, action, &QAction::trigger);
+    }
+    ok = bool(connect(ui->mLwOrdre, &QListWidget::itemChanged, this,
+                      &WidgetEditionRecherche::onItemOrdreChanged))
+         && ok;
+    ok = bool(connect(ui->mLwOrdre, &QWidget::customContextMenuRequested, this,
+                      &WidgetEditionRecherche::onContextMenuOrdre))
+         && ok;
+    ok = bool(connect(ui->mLesFiltres, &QWidget::customContextMenuRequested, this,
+                      &WidgetEditionRecherche::onCritereCustomMenu))
+         && ok;
+    ok = bool(connect(ui->mLesFiltres, &QTreeWidget::itemDoubleClicked, this,
+                      &WidgetEditionRecherche::onModifierCritere))
+         && ok;
+    ok = bool(connect(mActionEtOu, &QAction::triggered, this, &WidgetEditionRecherche::onSwitchGroupMode)) && ok;
+    ok = bool(connect(mActionCreerEtOu, &QAction::triggered, this, &WidgetEditionRecherche::onAjouterGroup)) && ok;
+    ok = bool(connect(mActionAjouterCritere, &QAction::triggered, this,
+                      &WidgetEditionRecherche::onAjouterCritere))
+         && ok;
+    ok = bool(connect(mActionSupprimerCritere, &QAction::triggered, this,
+                      &WidgetEditionRecherche::onSupprimerCritere))
+         && ok;
+    ok = bool(connect(mActionModifierCritere, &QAction::triggered, this,
+                      &WidgetEditionRecherche::onModifierCritere))
+         && ok;
+    // Grouping the results is an edit like the others: a search whose only
+    // change is this box must still be reported as changed.
+    connect(ui->mCbGrouperResultats, &QCheckBox::toggled, this, &WidgetEditionRecherche::modifie);
+    return ok;
+}
+
+// --- Field manager ---------------------------------------------------------
+
+GestionnaireChampsRecherches *WidgetEditionRecherche::gestionnaire() const
+{
+    return mGestionnaire;
+}
+
+void WidgetEditionRecherche::quitterGestionnaire()
+{
+    delete mDialogue;
+    mDialogue = nullptr;
+    if (mPossedeGestionnaire)
+        delete mGestionnaire;
+    mGestionnaire = nullptr;
+    mPossedeGestionnaire = false;
+}
+
+void WidgetEditionRecherche::nouveauDialogue()
+{
+    delete mDialogue;
+    mDialogue = mGestionnaire ? new DialogAjoutModificationCritereRecherche(*mGestionnaire, this) : nullptr;
+}
+
+void WidgetEditionRecherche::setGestionnaireChamps(GestionnaireChampsRecherches *gestionnaire)
+{
+    if (gestionnaire == mGestionnaire) {
+        // The same fields, perhaps more of them: a new dialog lists them all.
+        nouveauDialogue();
+        return;
+    }
+    clear();
+    quitterGestionnaire();
+    mGestionnaire = gestionnaire;
+    nouveauDialogue();
+}
+
+bool WidgetEditionRecherche::loadFromFile(const QString &fichier)
+{
+    clear();
+    quitterGestionnaire();
+    mGestionnaire = new GestionnaireChampsRecherches;
+    mPossedeGestionnaire = true;
+    const bool charge = mGestionnaire->loadFields(fichier);
+    if (charge)
+        listerChamps();
+    nouveauDialogue();
+    return charge;
+}
+
+// --- The search ------------------------------------------------------------
+
+void WidgetEditionRecherche::abandonnerRecherche()
+{
+    if (mRecherche && mPossedeRecherche) {
+        if (mGestionnaire)
+            mGestionnaire->release(mRecherche);
+        else
+            delete mRecherche;
+    }
+    mRecherche = nullptr;
+    mPossedeRecherche = false;
+}
+
+void WidgetEditionRecherche::viderArbre()
+{
+    // The tree's items never own their criteria: the root group, which holds
+    // all the others, is the editor's.
+    auto *racine = dynamic_cast<TreeWidgetItemCritereRecherche *>(ui->mLesFiltres->topLevelItem(0));
+    CritereRecherche *groupe = racine ? racine->critere() : nullptr;
+    ui->mLesFiltres->clear();
+    delete groupe;
+}
+
+void WidgetEditionRecherche::viderWidgets()
+{
+    Silence silence(this);
+    Remplissage remplissage(mRemplissage);
+    ui->mCbGrouperResultats->setChecked(false);
+    viderArbre();
+    ui->mLwLesItems->clear();
+    ui->mLwOrdre->clear();
+    ui->mTeLanguageNaturel->clear();
+}
+
+void WidgetEditionRecherche::clear()
+{
+    viderWidgets();
+    abandonnerRecherche();
+}
+
+void WidgetEditionRecherche::loadQuery(const QuerySearch &q)
+{
+    if (&q != mRecherche) {
+        abandonnerRecherche();
+        mPossedeRecherche = false;
+    }
+    // The search is shown by address: query() writes into this very object.
+    mRecherche = const_cast<QuerySearch *>(&q);
+    afficher(q);
+}
+
+void WidgetEditionRecherche::setQuery(QuerySearch *q)
+{
+    if (!q) {
+        clear();
+        return;
+    }
+    if (q != mRecherche)
+        abandonnerRecherche();
+    mRecherche = q;
+    mPossedeRecherche = true;
+    afficher(*q);
+}
+
+void WidgetEditionRecherche::afficher(const QuerySearch &q)
+{
+    viderWidgets();
+    {
+        Silence silence(this);
+        Remplissage remplissage(mRemplissage);
+        remplirListes(q);
+        if (const CritereOperateur *racine = q.critere())
+            new TreeWidgetItemCritereRecherche(racine->clone(), ui->mLesFiltres);
+        ui->mCbGrouperResultats->setChecked(q.groupBy());
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::remplirListes(const QuerySearch &q)
+{
+    if (!mGestionnaire)
+        return;
+    const QList<const FieldDescriptor *> tries = champsTries(*mGestionnaire);
+    QHash<QUuid, const FieldDescriptor *> parUuid;
+    parUuid.reserve(tries.size());
+    for (const FieldDescriptor *champ : tries)
+        parUuid.insert(champ->getUuid(), champ);
+
+    // The fields the search names first, in its order (the first mention of
+    // a field decides), then the others in presentation order. The sort
+    // list follows the same rule among the checked fields.
+    struct Ligne
+    {
+        const FieldDescriptor *champ;
+        bool coche;
+        bool asc;
+    };
+    QList<Ligne> affiches;
+    affiches.reserve(tries.size());
+    QSet<const FieldDescriptor *> places;
+    const QList<ActivableField> demandes = q.requestedFields();
+    for (const ActivableField &demande : demandes) {
+        if (!demande.fieldDescriptor())
+            continue;
+        const FieldDescriptor *champ = parUuid.value(demande.fieldDescriptor()->getUuid());
+        if (!champ || places.contains(champ))
+            continue;
+        places.insert(champ);
+        affiches.append({champ, demande.isSelected(), true});
+    }
+    for (const FieldDescriptor *champ : tries) {
+        if (!places.contains(champ))
+            affiches.append({champ, false, true});
+    }
+
+    QList<Ligne> candidats;
+    QHash<QUuid, int> candidatParUuid;
+    for (const Ligne &ligne : std::as_const(affiches)) {
+        if (ligne.coche) {
+            candidatParUuid.insert(ligne.champ->getUuid(), candidats.size());
+            candidats.append(ligne);
+        }
+    }
+    QList<Ligne> tris;
+    QSet<int> tiresDesCandidats;
+    const QList<OrderedField> ordres = q.orderedFields();
+    for (const OrderedField &ordre : ordres) {
+        if (!ordre.fieldDescriptor())
+            continue;
+        const auto trouve = candidatParUuid.constFind(ordre.fieldDescriptor()->getUuid());
+        if (trouve == candidatParUuid.constEnd() || tiresDesCandidats.contains(trouve.value()))
+            continue;
+        tiresDesCandidats.insert(trouve.value());
+        tris.append({candidats.at(trouve.value()).champ, ordre.isSelected(), ordre.asc()});
+    }
+    for (int i = 0; i < candidats.size(); ++i) {
+        if (!tiresDesCandidats.contains(i))
+            tris.append({candidats.at(i).champ, false, true});
+    }
+
+    for (const Ligne &ligne : std::as_const(affiches)) {
+        auto *item = new ListWidgetItemActivableField(*ligne.champ, ui->mLwLesItems);
+        item->setActivated(ligne.coche);
+    }
+    for (const Ligne &ligne : std::as_const(tris)) {
+        auto *item = new ListWidgetItemOrderedField(*ligne.champ, ui->mLwOrdre);
+        item->setActivated(ligne.coche);
+        item->setAsc(ligne.asc);
+    }
+}
+
+void WidgetEditionRecherche::listerChamps()
+{
+    Remplissage remplissage(mRemplissage);
+    ui->mLwLesItems->clear();
+    ui->mLwOrdre->clear();
+    if (!mGestionnaire)
+        return;
+    const QList<const FieldDescriptor *> tries = champsTries(*mGestionnaire);
+    for (const FieldDescriptor *champ : tries)
+        new ListWidgetItemActivableField(*champ, ui->mLwLesItems);
+}
+
+QuerySearch *WidgetEditionRecherche::query()
+{
+    if (mRecherche)
+        updateQuery(*mRecherche);
+    return mRecherche;
+}
+
+QuerySearch *WidgetEditionRecherche::creerQuery(const QString &nom, const QString &description,
+                                                const QString &id) const
+{
+    if (!mGestionnaire)
+        return nullptr;
+    QuerySearch *recherche = mGestionnaire->instancierQuery(nom, description, id);
+    if (recherche)
+        updateQuery(*recherche);
+    return recherche;
+}
+
+void WidgetEditionRecherche::updateQuery(QuerySearch &q) const
+{
+    q.clear();
+    QList<ActivableField> demandes;
+    QList<OrderedField> ordres;
+    if (mGestionnaire) {
+        const QListWidget *champs = ui->mLwLesItems;
+        demandes.reserve(champs->count());
+        for (int ligne = 0; ligne < champs->count(); ++ligne) {
+            if (const auto *item = dynamic_cast<const ListWidgetItemActivableField *>(champs->item(ligne)))
+                demandes.append(mGestionnaire->activableField(item->getUuid(), item->activated()));
+        }
+        const QListWidget *tri = ui->mLwOrdre;
+        ordres.reserve(tri->count());
+        for (int ligne = 0; ligne < tri->count(); ++ligne) {
+            if (const auto *item = dynamic_cast<const ListWidgetItemOrderedField *>(tri->item(ligne)))
+                ordres.append(mGestionnaire->orderedField(item->getUuid(), item->activated(), item->getAsc()));
+        }
+    }
+    q.setRequestedFields(demandes);
+    q.setOrderedField(ordres);
+    q.setGroupBy(ui->mCbGrouperResultats->isChecked());
+    if (const CritereOperateur *racine = critereOperateur(ui->mLesFiltres->topLevelItem(0)))
+        q.setSearch(racine->clone());
+}
+
+void WidgetEditionRecherche::updateIntuitiveText()
+{
+    if (!mGestionnaire) {
+        ui->mTeLanguageNaturel->clear();
+        return;
+    }
+    QuerySearch *temporaire = mGestionnaire->instancierQuery(
+        QStringLiteral("name"), QStringLiteral("desc"), QUuid::createUuid().toString());
+    if (!temporaire)
+        return;
+    updateQuery(*temporaire);
+    QueryToLanguage prose;
+    temporaire->accept(prose);
+    mGestionnaire->release(temporaire);
+    ui->mTeLanguageNaturel->setPlainText(prose.toStr());
+}
+
+void WidgetEditionRecherche::modifie()
+{
+    if (mSilence > 0)
+        return;
+    updateIntuitiveText();
+    Q_EMIT sChanged();
+}
+
+void WidgetEditionRecherche::rafraichirTextesArbre()
+{
+    QTreeWidgetItemIterator it(ui->mLesFiltres);
+    for (; *it; ++it) {
+        if (auto *item = dynamic_cast<TreeWidgetItemCritereRecherche *>(*it))
+            item->updateAffichage();
+    }
+}
+
+void WidgetEditionRecherche::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange)
+        return;
+    ui->retranslateUi(this);
+    // The prose is translated too; a new language is not an edit.
+    rafraichirTextesArbre();
+    updateIntuitiveText();
+}
+
+// --- The two lists ---------------------------------------------------------
+
+void WidgetEditionRecherche::cocher(const ActivableField &champ, int position)
+{
+    if (!champ.fieldDescriptor())
+        return;
+    const QUuid uuid = champ.fieldDescriptor()->getUuid();
+    QListWidget *liste = ui->mLwLesItems;
+    for (int ligne = qMax(position, 0); ligne < liste->count(); ++ligne) {
+        auto *item = dynamic_cast<ListWidgetItemActivableField *>(liste->item(ligne));
+        if (!item || item->descripteur().getUuid() != uuid)
+            continue;
+        {
+            Silence silence(this);
+            item->setActivated(champ.isSelected());
+            liste->insertItem(position, liste->takeItem(ligne));
+        }
+        modifie();
+        return;
+    }
+}
+
+void WidgetEditionRecherche::cocher(const OrderedField &champ, int position)
+{
+    if (!champ.fieldDescriptor())
+        return;
+    const QUuid uuid = champ.fieldDescriptor()->getUuid();
+    QListWidget *liste = ui->mLwOrdre;
+    for (int ligne = qMax(position, 0); ligne < liste->count(); ++ligne) {
+        auto *item = dynamic_cast<ListWidgetItemOrderedField *>(liste->item(ligne));
+        if (!item || item->descripteur().getUuid() != uuid)
+            continue;
+        {
+            Silence silence(this);
+            item->setActivated(champ.isSelected());
+            item->setAsc(champ.asc());
+            liste->insertItem(position, liste->takeItem(ligne));
+        }
+        modifie();
+        return;
+    }
+}
+
+ListWidgetItemOrderedField *WidgetEditionRecherche::itemOrdre(const QString &uuid, int depuis) const
+{
+    const QUuid cherche(uuid);
+    const QListWidget *liste = ui->mLwOrdre;
+    for (int ligne = qMax(depuis, 0); ligne < liste->count(); ++ligne) {
+        auto *item = dynamic_cast<ListWidgetItemOrderedField *>(liste->item(ligne));
+        if (item && item->descripteur().getUuid() == cherche)
+            return item;
+    }
+    return nullptr;
+}
+
+void WidgetEditionRecherche::setItemOrdreAvailable(const QString &uuid, bool disponible)
+{
+    if (!mGestionnaire)
+        return;
+    {
+        Silence silence(this);
+        ListWidgetItemOrderedField *item = itemOrdre(uuid);
+        if (item && !disponible) {
+            delete item;
+        } else if (!item && disponible) {
+            if (const FieldDescriptor *champ = mGestionnaire->fieldDescriptor(uuid))
+                new ListWidgetItemOrderedField(*champ, ui->mLwOrdre);
+        }
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::onItemChampChanged(QListWidgetItem *pItem)
+{
+    if (mRemplissage)
+        return;
+    auto *item = dynamic_cast<ListWidgetItemActivableField *>(pItem);
+    if (!item)
+        return;
+    {
+        Silence silence(this);
+        setItemOrdreAvailable(item->getUuid(), item->activated());
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::onItemOrdreChanged(QListWidgetItem *)
+{
+    if (mRemplissage)
+        return;
+    modifie();
+}
+
+QList<QListWidgetItem *> WidgetEditionRecherche::checkedItems(const QListWidget *liste) const
+{
+    QList<QListWidgetItem *> coches;
+    for (int ligne = 0; ligne < liste->count(); ++ligne) {
+        QListWidgetItem *item = liste->item(ligne);
+        if (item->checkState() == Qt::Checked)
+            coches.append(item);
+    }
+    return coches;
+}
+
+void WidgetEditionRecherche::selectionnerLesItems(QList<QListWidgetItem *> &items)
+{
+    for (QListWidgetItem *item : std::as_const(items)) {
+        if (item->listWidget())
+            item->setSelected(true);
+    }
+}
+
+void WidgetEditionRecherche::itemsToTop(QListWidget *liste, QList<QListWidgetItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    {
+        Silence silence(this);
+        QListWidgetItem *premier = items.first();
+        int cible = 0;
+        for (QListWidgetItem *item : std::as_const(items)) {
+            liste->insertItem(cible, liste->takeItem(liste->row(item)));
+            ++cible;
+        }
+        liste->scrollToItem(premier);
+        selectionnerLesItems(items);
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::itemsToBottom(QListWidget *liste, QList<QListWidgetItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    {
+        Silence silence(this);
+        QListWidgetItem *dernier = items.last();
+        int n = 0;
+        for (QListWidgetItem *item : std::as_const(items)) {
+            liste->takeItem(liste->row(item));
+            liste->insertItem(liste->count() - n, item);
+            ++n;
+        }
+        liste->scrollToItem(dernier);
+        selectionnerLesItems(items);
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::monterItems(QListWidget *liste, QList<QListWidgetItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    {
+        Silence silence(this);
+        QListWidgetItem *premier = items.first();
+        int borne = 0;
+        for (QListWidgetItem *item : std::as_const(items)) {
+            const int ligne = liste->row(item);
+            if (ligne == borne) {
+                ++borne;
+                continue;
+            }
+            liste->takeItem(ligne);
+            liste->insertItem(ligne - 1, item);
+        }
+        liste->scrollToItem(premier);
+        selectionnerLesItems(items);
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::descendreItems(QListWidget *liste, QList<QListWidgetItem *> &items)
+{
+    if (items.isEmpty())
+        return;
+    {
+        Silence silence(this);
+        QListWidgetItem *dernier = items.last();
+        int borne = liste->count() - 1;
+        for (auto it = items.crbegin(); it != items.crend(); ++it) {
+            QListWidgetItem *item = *it;
+            const int ligne = liste->row(item);
+            if (ligne == borne) {
+                --borne;
+                continue;
+            }
+            liste->takeItem(ligne);
+            liste->insertItem(ligne + 1, item);
+        }
+        liste->scrollToItem(dernier);
+        selectionnerLesItems(items);
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::onMonterItemChamp()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
+    monterItems(ui->mLwLesItems, items);
+}
+
+void WidgetEditionRecherche::onTopItemChamp()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
+    itemsToTop(ui->mLwLesItems, items);
+}
+
+void WidgetEditionRecherche::onDescendreItemChamp()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
+    descendreItems(ui->mLwLesItems, items);
+}
+
+void WidgetEditionRecherche::onBottomItemChamp()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
+    itemsToBottom(ui->mLwLesItems, items);
+}
+
+void WidgetEditionRecherche::onTopCheckedItemChamp()
+{
+    QList<QListWidgetItem *> items = checkedItems(ui->mLwLesItems);
+    itemsToTop(ui->mLwLesItems, items);
+}
+
+void WidgetEditionRecherche::onMonterItemOrdre()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
+    monterItems(ui->mLwOrdre, items);
+}
+
+void WidgetEditionRecherche::onTopItemOrdre()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
+    itemsToTop(ui->mLwOrdre, items);
+}
+
+void WidgetEditionRecherche::onDescendreItemOrdre()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
+    descendreItems(ui->mLwOrdre, items);
+}
+
+void WidgetEditionRecherche::onBottomItemOrdre()
+{
+    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
+    itemsToBottom(ui->mLwOrdre, items);
+}
+
+void WidgetEditionRecherche::onTopCheckedItemOrdre()
+{
+    QList<QListWidgetItem *> items = checkedItems(ui->mLwOrdre);
+    itemsToTop(ui->mLwOrdre, items);
+}
+
+void WidgetEditionRecherche::onContextMenuOrdre(const QPoint &pPosition)
+{
+    QMenu menu(this);
+    QAction *inverser = menu.addAction(tr("Ordre Ascendant/Descendant"));
+    connect(inverser, &QAction::triggered, this, &WidgetEditionRecherche::onSwitchOrdre);
+    menu.exec(ui->mLwOrdre->viewport()->mapToGlobal(pPosition), inverser);
+}
+
+void WidgetEditionRecherche::onSwitchOrdre()
+{
+    auto *item = dynamic_cast<ListWidgetItemOrderedField *>(ui->mLwOrdre->currentItem());
+    if (!item)
+        return;
+    {
+        Silence silence(this);
+        item->switchOrder();
+    }
+    modifie();
+}
+
+// --- The criteria tree -----------------------------------------------------
+
+TreeWidgetItemCritereRecherche *WidgetEditionRecherche::itemCourant() const
+{
+    return dynamic_cast<TreeWidgetItemCritereRecherche *>(ui->mLesFiltres->currentItem());
+}
+
+bool WidgetEditionRecherche::suppressionAutorisee(TreeWidgetItemCritereRecherche *item) const
+{
+    if (!item)
+        return false;
+    const QTreeWidgetItem *parent = item->parent();
+    return !parent || parent->childCount() > 1;
+}
+
+bool WidgetEditionRecherche::itemOperateur(TreeWidgetItemCritereRecherche *item) const
+{
+    return item && dynamic_cast<CritereOperateur *>(item->critere());
+}
+
+CritereOperateur *WidgetEditionRecherche::critereOperateur(QTreeWidgetItem *item) const
+{
+    auto *critereItem = dynamic_cast<TreeWidgetItemCritereRecherche *>(item);
+    return critereItem ? dynamic_cast<CritereOperateur *>(critereItem->critere()) : nullptr;
+}
+
+CritereRecherche *WidgetEditionRecherche::executerDialogue()
+{
+    if (!mDialogue || mDialogue->exec() != QDialog::Accepted)
+        return nullptr;
+    return mDialogue->critere();
+}
+
+void WidgetEditionRecherche::onCritereCustomMenu(const QPoint &pPosition)
+{
+    QTreeWidget *arbre = ui->mLesFiltres;
+    auto *clique = dynamic_cast<TreeWidgetItemCritereRecherche *>(arbre->itemAt(pPosition));
+    const bool groupe = itemOperateur(clique);
+    // The states stay on the actions, and so govern their shortcuts too.
+    mActionCreerEtOu->setEnabled(groupe);
+    mActionEtOu->setEnabled(groupe);
+    mActionAjouterCritere->setEnabled(arbre->topLevelItemCount() == 0 || groupe);
+    mActionModifierCritere->setEnabled(clique && !groupe);
+    mActionSupprimerCritere->setEnabled(suppressionAutorisee(clique));
+
+    QMenu menu(this);
+    menu.addAction(mActionCreerEtOu);
+    menu.addAction(mActionEtOu);
+    menu.addSeparator();
+    menu.addAction(mActionAjouterCritere);
+    menu.addAction(mActionModifierCritere);
+    menu.addAction(mActionSupprimerCritere);
+    menu.exec(arbre->viewport()->mapToGlobal(pPosition), mActionModifierCritere);
+}
+
+void WidgetEditionRecherche::onAjouterCritere()
+{
+    if (!mGestionnaire)
+        return;
+    QTreeWidget *arbre = ui->mLesFiltres;
+    if (arbre->topLevelItemCount() > 0) {
+        TreeWidgetItemCritereRecherche *item = itemCourant();
+        CritereOperateur *groupe = critereOperateur(item);
+        if (!groupe)
+            return;
+        std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
+        if (!nouveau || !groupe->appendCritere(nouveau.get()))
+            return;
+        new TreeWidgetItemCritereRecherche(nouveau.release(), item);
+        item->updateAffichage(); // a group's heading counts its criteria
+    } else {
+        std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
+        if (!nouveau)
+            return;
+        auto *racine = new CritereOperateur;
+        racine->appendCritere(nouveau.release());
+        new TreeWidgetItemCritereRecherche(racine, arbre);
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::onAjouterGroup()
+{
+    if (!mGestionnaire)
+        return;
+    TreeWidgetItemCritereRecherche *item = itemCourant();
+    CritereOperateur *groupe = critereOperateur(item);
+    if (!groupe)
+        return;
+    std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
+    if (!nouveau)
+        return;
+    auto sousGroupe = std::make_unique<CritereOperateur>();
+    sousGroupe->appendCritere(nouveau.release());
+    if (!groupe->appendCritere(sousGroupe.get()))
+        return;
+    new TreeWidgetItemCritereRecherche(sousGroupe.release(), item);
+    item->updateAffichage();
+    modifie();
+}
+
+void WidgetEditionRecherche::onModifierCritere()
+{
+    if (!mGestionnaire || !mDialogue)
+        return;
+    TreeWidgetItemCritereRecherche *item = itemCourant();
+    if (!item || !item->critere() || itemOperateur(item))
+        return;
+    CritereOperateur *groupe = critereOperateur(item->parent());
+    if (!groupe)
+        return;
+    CritereRecherche *ancien = item->critere();
+    if (!mDialogue->peutModifier(*ancien)) {
+        // The dialog would show another field's page, and Ok would put a
+        // criterion on that field in this one's place.
+        const QString champ = ancien->hasFieldDescriptor() ? ancien->fieldDescriptor().presentation() : QString();
+        QMessageBox::information(this, tr("Modification d'un critére"),
+                                 tr("Le champ « %1 » de ce critére ne peut pas être modifié ici : "
+                                    "ce critére peut seulement être supprimé.")
+                                     .arg(champ),
+                                 QMessageBox::Ok);
+        return;
+    }
+    mDialogue->setCritere(*ancien);
+    std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
+    if (!nouveau || !groupe->replace(ancien, nouveau.get()))
+        return;
+    item->setCritere(nouveau.release()); // destroys the old criterion, now out of the group
+    modifie();
+}
+
+void WidgetEditionRecherche::onSupprimerCritere()
+{
+    if (!mGestionnaire)
+        return;
+    TreeWidgetItemCritereRecherche *item = itemCourant();
+    if (!item)
+        return;
+    QTreeWidgetItem *parent = item->parent();
+    if (parent && parent->childCount() <= 1)
+        return; // a group keeps its last criterion
+    const QMessageBox::StandardButton reponse = QMessageBox::question(
+        this, tr("Suppression d'un critére"),
+        tr("Confirmez-vous la suppression du critére '%1'?").arg(item->text(0)),
+        QMessageBox::Yes | QMessageBox::No);
+    if (reponse != QMessageBox::Yes)
+        return;
+
+    CritereRecherche *critere = item->critere();
+    if (!parent) {
+        // The root: the tree becomes empty and the editor drops its group.
+        delete item;
+        delete critere;
+    } else {
+        CritereOperateur *groupe = critereOperateur(parent);
+        const bool retire = groupe && groupe->remove(critere);
+        delete item;
+        if (retire)
+            delete critere;
+        if (auto *parentItem = dynamic_cast<TreeWidgetItemCritereRecherche *>(parent))
+            parentItem->updateAffichage();
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::onSwitchGroupMode()
+{
+    if (!mGestionnaire)
+        return;
+    TreeWidgetItemCritereRecherche *item = itemCourant();
+    CritereOperateur *groupe = critereOperateur(item);
+    if (!groupe)
+        return;
+    groupe->setOperateur(!groupe->getOperateur());
+    item->updateAffichage();
+    modifie();
+}
