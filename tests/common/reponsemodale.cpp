@@ -17,7 +17,24 @@ ReponseModale::ReponseModale(Action action, int essais)
     QTimer::singleShot(0, this, &ReponseModale::sonder);
 }
 
-ReponseModale::~ReponseModale() = default;
+ReponseModale::~ReponseModale()
+{
+    for (const QPointer<QWidget> &vue : std::as_const(mVues)) {
+        if (vue)
+            vue->setProperty("reponseModaleVue", false);
+    }
+}
+
+bool ReponseModale::eventFilter(QObject *objet, QEvent *evenement)
+{
+    // Once hidden, a window answered may open again (a dialog that is
+    // reused): it is then a new window to answer.
+    if (evenement->type() == QEvent::Hide) {
+        objet->setProperty("reponseModaleVue", false);
+        objet->removeEventFilter(this);
+    }
+    return QObject::eventFilter(objet, evenement);
+}
 
 ReponseModale::Action ReponseModale::cliquer(QMessageBox::StandardButton bouton)
 {
@@ -39,8 +56,9 @@ ReponseModale::Action ReponseModale::choisir(const QString &texte)
             return;
         }
         const QList<QAction *> actions = menu->actions();
-        auto cible = std::find_if(actions.cbegin(), actions.cend(),
-                                  [&texte](const QAction *a) { return a->text() == texte; });
+        auto cible = std::find_if(actions.cbegin(), actions.cend(), [&texte](const QAction *a) {
+            return !a->isSeparator() && !texte.isEmpty() && a->text() == texte;
+        });
         if (cible == actions.cend() || !(*cible)->isEnabled()) {
             QTest::keyClick(menu, Qt::Key_Escape);
             return;
@@ -64,8 +82,12 @@ void ReponseModale::sonder()
     if (!modal)
         modal = QApplication::activeModalWidget();
     // A window already answered may still be closing: wait for it to go.
+    if (modal && mClasseAttendue && !modal->inherits(mClasseAttendue))
+        modal = nullptr;
     if (modal && modal->isVisible() && !modal->property("reponseModaleVue").toBool()) {
         modal->setProperty("reponseModaleVue", true);
+        modal->installEventFilter(this);
+        mVues.append(modal);
         mTitre = modal->windowTitle();
         mClasse = QString::fromLatin1(modal->metaObject()->className());
         if (auto *boite = qobject_cast<QMessageBox *>(modal))
@@ -73,8 +95,10 @@ void ReponseModale::sonder()
         if (auto *menu = qobject_cast<QMenu *>(modal)) {
             mEntrees.clear();
             const QList<QAction *> actions = menu->actions();
-            for (const QAction *a : actions)
-                mEntrees.append({a->isSeparator() ? QString() : a->text(), a->isEnabled()});
+            for (QAction *a : actions)
+                mEntrees.append({a->isSeparator() ? QString() : a->text(), a->isEnabled(),
+                                 QRect(menu->mapToGlobal(menu->actionGeometry(a).topLeft()),
+                                       menu->actionGeometry(a).size())});
             mEntreeActive = menu->activeAction() ? menu->activeAction()->text() : QString();
         }
         ++mReponses;
@@ -94,4 +118,14 @@ QString ReponseModale::texte() const { return mTexte; }
 QString ReponseModale::classe() const { return mClasse; }
 QList<ReponseModale::Entree> ReponseModale::entrees() const { return mEntrees; }
 QString ReponseModale::entreeActive() const { return mEntreeActive; }
+
+QString ReponseModale::entreeEn(const QPoint &global) const
+{
+    for (const Entree &entree : mEntrees) {
+        if (entree.zone.contains(global))
+            return entree.texte;
+    }
+    return QString();
+}
 void ReponseModale::setRepeter(bool repeter) { mRepeter = repeter; }
+void ReponseModale::setClasse(const char *classe) { mClasseAttendue = classe; }

@@ -4,6 +4,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QList>
+#include <QtCore/QRect>
 #include <QtCore/QString>
 #include <QtWidgets/QMessageBox>
 
@@ -42,15 +43,17 @@ public:
     /**
      * An action that picks the entry @p texte of a context menu the way a
      * user does (the arrow keys to it, then Return); a disabled or missing
-     * entry closes the menu with Escape instead.
+     * entry, or an empty @p texte, closes the menu with Escape instead.
      */
     static Action choisir(const QString &texte);
 
-    /// One entry of a menu that was answered: its text and whether it was enabled.
+    /// One entry of a menu that was answered: its text, whether it was
+    /// enabled, and where it was on the screen (global coordinates).
     struct Entree
     {
         QString texte;
         bool active;
+        QRect zone;
         bool operator==(const Entree &autre) const { return texte == autre.texte && active == autre.active; }
     };
 
@@ -63,10 +66,19 @@ public:
     QString classe() const;
     /// The entries of the menu answered (separators as an empty text), in order; empty for another window.
     QList<Entree> entrees() const;
-    /// The text of the menu's active entry when it opened (the one under the pointer).
+    /// The text of the menu's active entry when it opened, if any.
     QString entreeActive() const;
+    /// The text of the entry shown at @p global (screen coordinates), e.g.
+    /// the point clicked to open the menu; empty when none was there.
+    QString entreeEn(const QPoint &global) const;
     /// Keep answering every modal window that opens (e.g. a warning shown at each press).
     void setRepeter(bool repeter);
+    /// Answer only windows of class @p classe (or a subclass), e.g. a dialog
+    /// opened from a context menu that another answer handles.
+    void setClasse(const char *classe);
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *evenement) override;
 
 private:
     void sonder();
@@ -76,11 +88,15 @@ private:
     int mEssais;
     int mReponses = 0;
     bool mRepeter = false;
+    const char *mClasseAttendue = nullptr;
     QString mTitre;
     QString mTexte;
     QString mClasse;
     QList<Entree> mEntrees;
     QString mEntreeActive;
+    // Windows answered, marked until they hide so that no other answer
+    // takes them while they close.
+    QList<QPointer<QWidget>> mVues;
 };
 
 #endif

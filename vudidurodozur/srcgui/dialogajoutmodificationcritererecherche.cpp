@@ -5,12 +5,43 @@
 
 #include <critererecherche.h>
 #include <gestionnairechampsrecherches.h>
+#include <queryvisitor.h>
 
 #include <QtCore/QUuid>
 
 #include <algorithm>
 #include <memory>
-#include <typeinfo>
+
+namespace {
+// The kind of a criterion as the editors see it: the form of the visitor it
+// calls. A subclass counts as its base, and the days and months
+// enumerations as enumerations, as the editors' own casts take them.
+class Sorte : public QueryVisitor
+{
+public:
+    enum Valeur { Aucune, Groupe, Booleen, Chaine, Enumeration, Entier, Date, Heure };
+
+    static Valeur de(const CritereRecherche &critere)
+    {
+        Sorte sorte;
+        critere.accept(sorte);
+        return sorte.mValeur;
+    }
+
+    using QueryVisitor::visit;
+    void visit(const QuerySearch &) override {}
+    void visit(const CritereOperateur &) override { mValeur = Groupe; }
+    void visit(const CritereBooleen &) override { mValeur = Booleen; }
+    void visit(const CritereChaine &) override { mValeur = Chaine; }
+    void visit(const CritereEnum &) override { mValeur = Enumeration; }
+    void visit(const CritereEntier &) override { mValeur = Entier; }
+    void visit(const CritereDate &) override { mValeur = Date; }
+    void visit(const CritereTime &) override { mValeur = Heure; }
+
+private:
+    Valeur mValeur = Aucune;
+};
+} // namespace
 
 DialogAjoutModificationCritereRecherche::DialogAjoutModificationCritereRecherche(
     const GestionnaireChampsRecherches &gestionnaire, QWidget *parent)
@@ -108,7 +139,7 @@ bool DialogAjoutModificationCritereRecherche::peutModifier(const CritereRecherch
     // A field retyped since the criterion was made: its editor would show
     // its defaults and Ok would put a criterion of another kind in its place.
     const std::unique_ptr<CritereRecherche> modele(champ->critereRecherche());
-    return modele && typeid(*modele) == typeid(critere);
+    return modele && Sorte::de(*modele) == Sorte::de(critere);
 }
 
 void DialogAjoutModificationCritereRecherche::setCritere(const CritereRecherche &critere)

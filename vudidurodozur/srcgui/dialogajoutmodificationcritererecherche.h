@@ -54,10 +54,10 @@ public:
     void setCritere(const CritereRecherche &critere);
     /**
      * True when setCritere() can show @p critere: its field is one of the
-     * dialog's and the field's editor makes criteria of the same class.
-     * False for a field the manager no longer has (a placeholder), a field
-     * whose type has no editor, or a criterion of another kind than the one
-     * its field now makes.
+     * dialog's and the field's editor makes criteria of the same kind (text,
+     * integer, enumeration of any form...). False for a field the manager no
+     * longer has (a placeholder), a field whose type has no editor, or a
+     * criterion of another kind than the one its field now makes.
      */
     bool peutModifier(const CritereRecherche &critere) const;
     /// A new criterion built by the current editor, owned by the caller;

@@ -436,7 +436,9 @@ void WidgetEditionRecherche::listerChamps()
 
 QuerySearch *WidgetEditionRecherche::query()
 {
-    if (mRecherche)
+    // Without a field manager the lists are empty and nothing could be
+    // edited: writing them would only wipe the search's fields.
+    if (mRecherche && mGestionnaire)
         updateQuery(*mRecherche);
     return mRecherche;
 }
@@ -836,6 +838,10 @@ void WidgetEditionRecherche::onCritereCustomMenu(const QPoint &pPosition)
 {
     QTreeWidget *arbre = ui->mLesFiltres;
     auto *clique = dynamic_cast<TreeWidgetItemCritereRecherche *>(arbre->itemAt(pPosition));
+    // The entries act on the current item: make it the one the menu is for,
+    // whichever way the menu was asked for (mouse or keyboard).
+    if (clique)
+        arbre->setCurrentItem(clique);
     const bool groupe = itemOperateur(clique);
     // The states stay on the actions, and so govern their shortcuts too.
     mActionCreerEtOu->setEnabled(groupe);

@@ -91,7 +91,8 @@ public:
     /// Shows @p q and takes ownership of it; null clears the editor.
     void setQuery(QuerySearch *q);
     /// Writes the widgets into the current search and answers it (the editor
-    /// keeps it); null when there is none.
+    /// keeps it); null when there is none. Without a field manager nothing
+    /// can be edited, and the search is answered as it was given.
     QuerySearch *query();
     /// A new search from the field manager with the widgets written into it,
     /// owned by the caller; null without a field manager.
