@@ -461,12 +461,12 @@ void afficher(const QString &texte)
     std::fflush(stdout);
 }
 
-namespace {
-
 QString chiffre(double x)
 {
     return QString::number(x, 'f', x < 10 ? 2 : 1);
 }
+
+namespace {
 
 } // namespace
 
@@ -480,6 +480,8 @@ void Bilan::rapport(const QString &intitule, const Series &serie, const QString 
                  .arg(mesure, base, chiffre(serie.medianeMs(m)), chiffre(serie.medianeMs(b)))
                  .arg(serie.tours())
                  .arg(chiffre(r)));
+    if (intitule.isEmpty())
+        return;
     mLignes.push_back({intitule, chiffre(r) + QStringLiteral(" ×"),
                        cible > 0 ? QStringLiteral("≤ %1 ×").arg(chiffre(cible)) : QString(),
                        cible <= 0 || r <= cible});
@@ -511,28 +513,50 @@ void Bilan::croissance(const QString &intitule, const Series &serie, const QStri
                        cible <= 0 || dix <= cible});
 }
 
+void Bilan::limite(const QString &intitule, const Series &serie, const QString &grand,
+                   const QString &petit, double cible)
+{
+    const double r = serie.rapport(serie.indice(grand), serie.indice(petit));
+    afficher(QStringLiteral("  %1 / %2: %3 ms / %4 ms, median of %5 paired ratios × %6")
+                 .arg(grand, petit, chiffre(serie.medianeMs(serie.indice(grand))),
+                      chiffre(serie.medianeMs(serie.indice(petit))))
+                 .arg(serie.tours())
+                 .arg(chiffre(r)));
+    ligne(intitule, QStringLiteral("× ") + chiffre(r),
+          cible > 0 ? QStringLiteral("≤ × %1").arg(chiffre(cible)) : QString(), cible <= 0 || r <= cible);
+}
+
+void Bilan::ligne(const QString &intitule, const QString &chiffre, const QString &cible, bool reussi)
+{
+    mLignes.push_back({intitule, chiffre, cible, cible.isEmpty() || reussi});
+}
+
 int Bilan::imprimer() const
 {
     int largeur = 0;
     int largeurChiffre = 0;
+    int largeurCible = 8;
     for (const Ligne &l : mLignes) {
         largeur = std::max(largeur, int(l.intitule.size()));
         largeurChiffre = std::max(largeurChiffre, int(l.chiffre.size()));
+        largeurCible = std::max(largeurCible, int(l.cible.size()));
     }
     int echecs = 0;
     int jugees = 0;
     afficher(QString());
-    afficher(QStringLiteral("| %1 | %2 | target   | result |")
+    afficher(QStringLiteral("| %1 | %2 | %3 | result |")
                  .arg(QStringLiteral("measure"), -largeur)
-                 .arg(QStringLiteral("figure"), -largeurChiffre));
-    afficher(QStringLiteral("|%1|%2|----------|--------|")
+                 .arg(QStringLiteral("figure"), -largeurChiffre)
+                 .arg(QStringLiteral("target"), -largeurCible));
+    afficher(QStringLiteral("|%1|%2|%3|--------|")
                  .arg(QString(largeur + 2, QLatin1Char('-')),
-                      QString(largeurChiffre + 2, QLatin1Char('-'))));
+                      QString(largeurChiffre + 2, QLatin1Char('-')),
+                      QString(largeurCible + 2, QLatin1Char('-'))));
     for (const Ligne &l : mLignes) {
         afficher(QStringLiteral("| %1 | %2 | %3 | %4 |")
                      .arg(l.intitule, -largeur)
                      .arg(l.chiffre, -largeurChiffre)
-                     .arg(l.cible.isEmpty() ? QStringLiteral("—") : l.cible, -8)
+                     .arg(l.cible.isEmpty() ? QStringLiteral("—") : l.cible, -largeurCible)
                      .arg(l.cible.isEmpty() ? QStringLiteral("info")
                           : l.reussi        ? QStringLiteral("pass")
                                             : QStringLiteral("FAIL"),

@@ -156,13 +156,20 @@ class Bilan
 {
 public:
     /// A ratio measured by @p serie: @p mesure / @p base, target at most
-    /// @p cible; a line without target (shown for information) when @p cible is 0.
+    /// @p cible; a line without target (shown for information) when @p cible
+    /// is 0; printed only, without a line in the table, when @p intitule is empty.
     void rapport(const QString &intitule, const Series &serie, const QString &mesure,
-                 const QString &base, double cible);
+                 const QString &base, double cible = 0);
     /// A growth: @p grand / @p petit for a work × @p facteur, judged once
     /// brought back to a work × 10 (rameneeADix()) against @p cible (0: none).
     void croissance(const QString &intitule, const Series &serie, const QString &grand,
                     const QString &petit, double facteur, double cible);
+    /// A growth judged as measured, not brought back to a work × 10:
+    /// @p grand / @p petit at most @p cible (0: none).
+    void limite(const QString &intitule, const Series &serie, const QString &grand,
+                const QString &petit, double cible);
+    /// A line of its own: a figure already written, against @p cible (empty: for information).
+    void ligne(const QString &intitule, const QString &chiffre, const QString &cible, bool reussi);
 
     /// Prints the table; answers the number of failed lines.
     int imprimer() const;
@@ -177,6 +184,9 @@ private:
     };
     std::vector<Ligne> mLignes;
 };
+
+/// A figure as the tables print it: two decimals under 10, one above.
+QString chiffre(double x);
 
 /// Says what the figures were measured with, and warns when the build is
 /// not optimised: such figures would mislead.

@@ -544,103 +544,6 @@ Dialogue dialogueEditeur(const Taille &t)
     return Dialogue(dialogue(*t.editeur), [](QDialog *) {});
 }
 
-// --- Closing table -----------------------------------------------------------------------
-
-/// The lines of the closing table: a figure against its target.
-class Cibles
-{
-public:
-    void ajouter(const QString &intitule, const QString &chiffre, const QString &cible, bool reussi)
-    {
-        mLignes.push_back({intitule, chiffre, cible, reussi});
-    }
-
-    /// A growth measured by @p serie: @p grand / @p petit, at most @p cible.
-    void croissance(const QString &intitule, const Series &serie, const QString &grand,
-                    const QString &petit, double cible)
-    {
-        const double r = serie.rapport(grand, petit);
-        afficher(QStringLiteral("  %1 / %2: %3 ms / %4 ms, median of %5 paired ratios × %6 "
-                                "(target ≤ × %7)")
-                     .arg(grand, petit, chiffre(serie.medianeMs(serie.indice(grand))),
-                          chiffre(serie.medianeMs(serie.indice(petit))))
-                     .arg(serie.tours())
-                     .arg(chiffre(r), chiffre(cible)));
-        ajouter(intitule, QStringLiteral("× ") + chiffre(r),
-                QStringLiteral("≤ × ") + chiffre(cible), r <= cible);
-    }
-
-    void imprimer() const
-    {
-        int largeur = 0;
-        int largeurChiffre = 0;
-        int largeurCible = 0;
-        for (const Ligne &l : mLignes) {
-            largeur = std::max(largeur, int(l.intitule.size()));
-            largeurChiffre = std::max(largeurChiffre, int(l.chiffre.size()));
-            largeurCible = std::max(largeurCible, int(l.cible.size()));
-        }
-        afficher(QString());
-        afficher(QStringLiteral("| %1 | %2 | %3 | result |")
-                     .arg(QStringLiteral("measure"), -largeur)
-                     .arg(QStringLiteral("figure"), -largeurChiffre)
-                     .arg(QStringLiteral("target"), -largeurCible));
-        afficher(QStringLiteral("|%1|%2|%3|--------|")
-                     .arg(QString(largeur + 2, QLatin1Char('-')),
-                          QString(largeurChiffre + 2, QLatin1Char('-')),
-                          QString(largeurCible + 2, QLatin1Char('-'))));
-        int depasses = 0;
-        int jugees = 0;
-        for (const Ligne &l : mLignes) {
-            const bool jugee = !l.cible.isEmpty();
-            jugees += jugee;
-            depasses += jugee && !l.reussi;
-            afficher(QStringLiteral("| %1 | %2 | %3 | %4 |")
-                         .arg(l.intitule, -largeur)
-                         .arg(l.chiffre, -largeurChiffre)
-                         .arg(jugee ? l.cible : QStringLiteral("—"), -largeurCible)
-                         .arg(!jugee         ? QStringLiteral("info")
-                                  : l.reussi ? QStringLiteral("PASS")
-                                             : QStringLiteral("OVER"),
-                              -6));
-        }
-        afficher(QString());
-        for (const Ligne &l : mLignes) {
-            if (!l.cible.isEmpty() && !l.reussi)
-                afficher(
-                    QStringLiteral("OVER: %1: %2, target %3").arg(l.intitule, l.chiffre, l.cible));
-        }
-        if (depasses == 0)
-            afficher(QStringLiteral("All %1 targets met.").arg(jugees));
-        else
-            afficher(QStringLiteral("%1 of %2 targets over.").arg(depasses).arg(jugees));
-    }
-
-    static QString chiffre(double x) { return QString::number(x, 'f', x < 10 ? 2 : 1); }
-
-private:
-    struct Ligne
-    {
-        QString intitule;
-        QString chiffre;
-        QString cible;
-        bool reussi;
-    };
-    std::vector<Ligne> mLignes;
-};
-
-/// Prints a measured cost against its baseline, as banc::Bilan does.
-void rapport(const Series &serie, const QString &mesure, const QString &base)
-{
-    const int m = serie.indice(mesure);
-    const int b = serie.indice(base);
-    afficher(QStringLiteral("  %1 / %2: %3 ms / %4 ms, median of %5 paired ratios %6")
-                 .arg(mesure, base, Cibles::chiffre(serie.medianeMs(m)),
-                      Cibles::chiffre(serie.medianeMs(b)))
-                 .arg(serie.tours())
-                 .arg(Cibles::chiffre(serie.rapport(m, b))));
-}
-
 QtMessageHandler sAvant = nullptr;
 
 /// The offscreen platform says at every dialog shown that it does not pass size hints on.
@@ -680,7 +583,7 @@ int main(int argc, char **argv)
         parTaille.push_back(taille(n));
     Taille &tPetite = *parTaille.front();
     Taille &tGrande = *parTaille.back();
-    Cibles cibles;
+    Bilan bilan;
 
     // (1) Loading the search, each editor reused.
     {
@@ -693,17 +596,17 @@ int main(int argc, char **argv)
         serie.executer(40000, 5, 21);
         afficher(QStringLiteral("\nLoading the search (loadQuery), %1 rounds:").arg(serie.tours()));
         for (int n : tailles)
-            rapport(serie, QStringLiteral("loadQuery") + suffixe(n),
-                    QStringLiteral("bare lists") + suffixe(n));
-        cibles.croissance(QStringLiteral("loadQuery, 200 → 800 fields"), serie,
-                          QStringLiteral("loadQuery 800"), QStringLiteral("loadQuery 200"), 5);
-        cibles.croissance(QStringLiteral("loadQuery, 200 → 5000 fields"), serie,
-                          QStringLiteral("loadQuery 5000"), QStringLiteral("loadQuery 200"), 31);
-        cibles.ajouter(QStringLiteral("bare lists + prose, 200 → 5000 fields"),
-                       QStringLiteral("× ")
-                           + Cibles::chiffre(serie.rapport(QStringLiteral("bare lists 5000"),
-                                                           QStringLiteral("bare lists 200"))),
-                       QString(), true);
+            bilan.rapport(QString(), serie, QStringLiteral("loadQuery") + suffixe(n),
+                          QStringLiteral("bare lists") + suffixe(n));
+        bilan.limite(QStringLiteral("loadQuery, 200 → 800 fields"), serie,
+                     QStringLiteral("loadQuery 800"), QStringLiteral("loadQuery 200"), 5);
+        bilan.limite(QStringLiteral("loadQuery, 200 → 5000 fields"), serie,
+                     QStringLiteral("loadQuery 5000"), QStringLiteral("loadQuery 200"), 31);
+        bilan.ligne(QStringLiteral("bare lists + prose, 200 → 5000 fields"),
+                    QStringLiteral("× ")
+                        + chiffre(serie.rapport(QStringLiteral("bare lists 5000"),
+                                                QStringLiteral("bare lists 200"))),
+                    QString(), true);
     }
 
     // (2) One check-mark edit, on the editors that (1) left with the search loaded.
@@ -719,25 +622,25 @@ int main(int argc, char **argv)
                                 "a run), %1 rounds:")
                      .arg(serie.tours()));
         for (int n : {petite, grande})
-            rapport(serie, QStringLiteral("edit") + suffixe(n),
-                    QStringLiteral("bare edit") + suffixe(n));
-        cibles.croissance(QStringLiteral("one edit, 200 → 5000 fields"), serie,
-                          QStringLiteral("edit 5000"), QStringLiteral("edit 200"), 31);
-        cibles.ajouter(QStringLiteral("bare edit, 200 → 5000 fields"),
-                       QStringLiteral("× ")
-                           + Cibles::chiffre(serie.rapport(QStringLiteral("bare edit 5000"),
-                                                           QStringLiteral("bare edit 200"))),
-                       QString(), true);
+            bilan.rapport(QString(), serie, QStringLiteral("edit") + suffixe(n),
+                          QStringLiteral("bare edit") + suffixe(n));
+        bilan.limite(QStringLiteral("one edit, 200 → 5000 fields"), serie,
+                     QStringLiteral("edit 5000"), QStringLiteral("edit 200"), 31);
+        bilan.ligne(QStringLiteral("bare edit, 200 → 5000 fields"),
+                    QStringLiteral("× ")
+                        + chiffre(serie.rapport(QStringLiteral("bare edit 5000"),
+                                                QStringLiteral("bare edit 200"))),
+                    QString(), true);
         for (int n : {petite, grande}) {
             const double uneEdition
                 = serie.medianeMs(serie.indice(QStringLiteral("edit") + suffixe(n))) / 2;
             afficher(QStringLiteral("  one edit at %1 fields: %2 ms (half the median run)")
                          .arg(n)
-                         .arg(Cibles::chiffre(uneEdition)));
-            cibles.ajouter(QStringLiteral("one edit at %1 fields, in ms").arg(n),
-                           Cibles::chiffre(uneEdition) + QStringLiteral(" ms"),
-                           n == petite ? QStringLiteral("≤ %1 ms").arg(TrameMs) : QString(),
-                           uneEdition <= TrameMs);
+                         .arg(chiffre(uneEdition)));
+            bilan.ligne(QStringLiteral("one edit at %1 fields, in ms").arg(n),
+                        chiffre(uneEdition) + QStringLiteral(" ms"),
+                        n == petite ? QStringLiteral("≤ %1 ms").arg(TrameMs) : QString(),
+                        uneEdition <= TrameMs);
         }
     }
 
@@ -774,31 +677,30 @@ int main(int argc, char **argv)
         serie.executer(25000, 5, 41);
         afficher(QStringLiteral("\nThe criterion dialog, %1 rounds:").arg(serie.tours()));
         for (int n : {petite, grande})
-            rapport(serie, QStringLiteral("setGestionnaireChamps") + suffixe(n),
-                    QStringLiteral("bare combo") + suffixe(n));
-        rapport(serie, QStringLiteral("criterion dialog, first opening"),
-                QStringLiteral("bare dialog, first opening"));
-        rapport(serie, QStringLiteral("criterion dialog, again"),
-                QStringLiteral("bare dialog, again"));
-        cibles.croissance(QStringLiteral("setGestionnaireChamps, 200 → 5000 fields"), serie,
-                          QStringLiteral("setGestionnaireChamps 5000"),
-                          QStringLiteral("setGestionnaireChamps 200"), 31);
-        cibles.ajouter(QStringLiteral("bare combo, 200 → 5000 fields"),
-                       QStringLiteral("× ")
-                           + Cibles::chiffre(serie.rapport(QStringLiteral("bare combo 5000"),
-                                                           QStringLiteral("bare combo 200"))),
-                       QString(), true);
+            bilan.rapport(QString(), serie, QStringLiteral("setGestionnaireChamps") + suffixe(n),
+                          QStringLiteral("bare combo") + suffixe(n));
+        bilan.rapport(QString(), serie, QStringLiteral("criterion dialog, first opening"),
+                      QStringLiteral("bare dialog, first opening"));
+        bilan.rapport(QString(), serie, QStringLiteral("criterion dialog, again"),
+                      QStringLiteral("bare dialog, again"));
+        bilan.limite(QStringLiteral("setGestionnaireChamps, 200 → 5000 fields"), serie,
+                     QStringLiteral("setGestionnaireChamps 5000"),
+                     QStringLiteral("setGestionnaireChamps 200"), 31);
+        bilan.ligne(QStringLiteral("bare combo, 200 → 5000 fields"),
+                    QStringLiteral("× ")
+                        + chiffre(serie.rapport(QStringLiteral("bare combo 5000"),
+                                                QStringLiteral("bare combo 200"))),
+                    QString(), true);
         for (const char *quand : {"first opening", "again"}) {
             const QString nom = QStringLiteral("criterion dialog, ") + QLatin1String(quand);
-            cibles.ajouter(QStringLiteral("opening the dialog at 5000 fields (%1), in ms")
-                               .arg(QLatin1String(quand)),
-                           Cibles::chiffre(serie.medianeMs(serie.indice(nom)))
-                               + QStringLiteral(" ms"),
-                           QString(), true);
+            bilan.ligne(QStringLiteral("opening the dialog at 5000 fields (%1), in ms")
+                            .arg(QLatin1String(quand)),
+                        chiffre(serie.medianeMs(serie.indice(nom))) + QStringLiteral(" ms"),
+                        QString(), true);
         }
     }
 
-    cibles.imprimer();
+    bilan.imprimer();
     afficher(QStringLiteral("Total %1 s.").arg(double(total.elapsed()) / 1000, 0, 'f', 1));
     return 0;
 }

@@ -1,20 +1,29 @@
 // Renders every criterion editor with a criterion of the club sample loaded,
-// on the offscreen platform, to <directory>/editeur-<type>.png.
+// on the offscreen platform, to <directory>/editeur-<type>.png; then the
+// query editor holding a club search (editeur-recherche.png) and the
+// criterion dialog opened on one of its criteria (dialogue-critere.png).
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
 #include <criteredate.h>
 #include <critereentier.h>
+#include <critereenum.h>
 #include <critereenumdow.h>
+#include <critereoperateur.h>
 #include <criteretime.h>
+#include <dialogajoutmodificationcritererecherche.h>
 #include <gestionnairechampsrecherches.h>
 #include <initvudidurodozur.h>
 #include <interfacedefinitioncritere.h>
+#include <querysearch.h>
+#include <widgeteditionrecherche.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QTime>
 #include <QtGui/QFont>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QSplitter>
 
 #include <cstdio>
 #include <functional>
@@ -43,6 +52,87 @@ bool capturer(const GestionnaireChampsRecherches &champs, const QString &nomCham
     return ok;
 }
 
+bool enregistrer(QWidget &fenetre, const QString &fichier)
+{
+    fenetre.show();
+    QApplication::processEvents();
+    const bool ok = fenetre.grab().save(fichier);
+    std::printf("%s %s\n", ok ? "wrote" : "FAILED", qPrintable(fichier));
+    return ok;
+}
+
+// What a front desk asks before a renewal campaign: the active members on a
+// yearly or quarterly subscription who have not come for three weeks or
+// came at most three times, adults only; shown by name, the latest visit
+// first among namesakes.
+QuerySearch *rechercheDuClub(const GestionnaireChampsRecherches &champs)
+{
+    const auto champ = [&champs](const char *nom) {
+        return champs.getLesDescripteursChamps().value(QString::fromLatin1(nom));
+    };
+    const auto identifiant = [&champ](const char *nom) { return champ(nom)->identifiant(); };
+    QuerySearch *q = champs.instancierQuery(QStringLiteral("Relance des abonnés absents"), QString(), QString());
+    QList<ActivableField> affiches;
+    for (const char *nom : {"NOM", "PRENOM", "TELEPHONE", "TYPE_ABONNEMENT", "DATE_DERNIERE_VISITE", "NB_VISITES"})
+        affiches.append(champs.activableField(identifiant(nom), true));
+    q->setRequestedFields(affiches);
+    q->setOrderedField({champs.orderedField(identifiant("NOM"), true, true),
+                        champs.orderedField(identifiant("DATE_DERNIERE_VISITE"), true, false)});
+
+    auto *racine = new CritereOperateur;
+    auto *actif = new CritereBooleen(champ("ABONNEMENT_ACTIF"));
+    actif->setState(true);
+    racine->appendCritere(actif);
+    auto *formule = new CritereEnum(champ("TYPE_ABONNEMENT"));
+    formule->setActivatedValues({QStringLiteral("Trimestriel"), QStringLiteral("Annuel")});
+    racine->appendCritere(formule);
+    auto *absents = new CritereOperateur;
+    absents->setOperateur(CritereOperateur::Ou);
+    auto *visite = new CritereDate(champ("DATE_DERNIERE_VISITE"));
+    visite->setOperateurG(CritereRange::AucuneBorne, QVariant(), CritereDateTime::AucuneUnite);
+    visite->setOperateurD(CritereRange::Inferieur, -21, CritereDateTime::Jours);
+    absents->appendCritere(visite);
+    auto *visites = new CritereEntier(champ("NB_VISITES"));
+    visites->setOperateurG(CritereRange::AucuneBorne, QVariant());
+    visites->setOperateurD(CritereRange::InferieurOuEgal, 3);
+    absents->appendCritere(visites);
+    racine->appendCritere(absents);
+    auto *age = new CritereEntier(champ("AGE"));
+    age->setOperateurG(CritereRange::SuperieurOuEgal, 18);
+    age->setOperateurD(CritereRange::AucuneBorne, QVariant());
+    racine->appendCritere(age);
+    q->setSearch(racine);
+    return q;
+}
+
+bool capturerEditeur(GestionnaireChampsRecherches &champs, const QDir &dossier)
+{
+    WidgetEditionRecherche editeur;
+    editeur.setGestionnaireChamps(&champs);
+    editeur.setQuery(rechercheDuClub(champs));
+    editeur.setWindowTitle(QStringLiteral("Relance des abonnés absents"));
+    editeur.resize(900, 640);
+    // The fields shown first, as a user sets them out: the tree wider than
+    // the lists, the prose tall enough to read whole.
+    if (auto *horizontal = editeur.findChild<QSplitter *>(QStringLiteral("splitter")))
+        horizontal->setSizes({540, 360});
+    if (auto *vertical = editeur.findChild<QSplitter *>(QStringLiteral("splitter_2")))
+        vertical->setSizes({390, 250});
+    if (auto *liste = editeur.findChild<QListWidget *>(QStringLiteral("mLwLesItems")))
+        liste->setCurrentRow(4);
+    bool ok = enregistrer(editeur, dossier.filePath(QStringLiteral("editeur-recherche.png")));
+
+    // The criterion dialog, as "Modifier critére" opens it on the date of
+    // the latest visit.
+    const CritereOperateur *racine = editeur.query()->critere();
+    const auto *absents = static_cast<const CritereOperateur *>(racine->getCriteres().at(2));
+    DialogAjoutModificationCritereRecherche dialogue(champs, nullptr);
+    dialogue.setCritere(*absents->getCriteres().first());
+    dialogue.resize(dialogue.sizeHint().expandedTo(QSize(460, 0)));
+    ok &= enregistrer(dialogue, dossier.filePath(QStringLiteral("dialogue-critere.png")));
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -53,6 +143,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    // The same pictures on every machine: the font Debian installs with Qt.
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
 
@@ -90,5 +182,6 @@ int main(int argc, char *argv[])
         date.setOperateurG(CritereRange::AucuneBorne, QVariant(), CritereDateTime::AucuneUnite);
         date.setOperateurD(CritereRange::Inferieur, -3, CritereDateTime::Mois);
     }, dossier.filePath(QStringLiteral("editeur-date.png")));
+    ok &= capturerEditeur(champs, dossier);
     return ok ? 0 : 1;
 }
