@@ -42,8 +42,13 @@ function(vudidurodozur_library target)
     install(FILES ${ARG_HEADERS} "${CMAKE_CURRENT_BINARY_DIR}/${target}_export.h"
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${target})
     if(TARGET Qt6::lupdate)
+        # The target's own files only: its generated form headers would file
+        # the form texts a second time, under paths into the build tree.
+        get_target_property(sources ${target} SOURCES)
+        list(FILTER sources INCLUDE REGEX "\\.(cpp|h|ui)$")
         qt_add_lupdate(${target}
             TS_FILES "${PROJECT_SOURCE_DIR}/translations/${target}_en.ts"
+            SOURCES ${sources}
             INCLUDE_DIRECTORIES "${CMAKE_CURRENT_SOURCE_DIR}")
     endif()
 endfunction()

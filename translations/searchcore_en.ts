@@ -4,139 +4,139 @@
 <context>
     <name>GestionnaireChampsRecherches</name>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="21"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="22"/>
         <source>Le fichier des champs dépasse %1&#xa0;Mio.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="125"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="126"/>
         <source>Le fichier des champs est vide ou incomplet (ligne %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="132"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="133"/>
         <source>Fichier des champs incorrect, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="138"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="139"/>
         <source>Le fichier des champs n&apos;est pas un XML bien formé, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="163"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="164"/>
         <source>l&apos;attribut «&#xa0;version&#xa0;» de &lt;champs&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="166"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="167"/>
         <source>version «&#xa0;%1&#xa0;» du fichier des champs inconnue (seule la version 1 est lue).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="172"/>
-        <location filename="../searchcore/fichierchamps.cpp" line="211"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="173"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="212"/>
         <source>genre «&#xa0;%1&#xa0;» inconnu (masculin ou feminin).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="178"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="179"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="190"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="191"/>
         <source>plus de %1 champs.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="198"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="199"/>
         <source>l&apos;attribut «&#xa0;uuid&#xa0;» de &lt;champ&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="201"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="202"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas un uuid valide et non nul entre accolades.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="205"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="206"/>
         <source>l&apos;uuid %1 est déjà celui d&apos;un autre champ.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="217"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="218"/>
         <source>élision «&#xa0;%1&#xa0;» inconnue (auto, oui ou non).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="228"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="229"/>
         <source>&lt;%1&gt; figure deux fois dans le même &lt;champ&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="270"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="271"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champ&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="282"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="283"/>
         <source>&lt;%1&gt; manque dans le champ %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="286"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="287"/>
         <source>&lt;nom&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="289"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="290"/>
         <source>&lt;presentation&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="292"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="293"/>
         <source>&lt;filtrage&gt; est vide dans le champ %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="295"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="296"/>
         <source>le nom «&#xa0;%1&#xa0;» est déjà celui d&apos;un autre champ.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="299"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="300"/>
         <source>&lt;valeurs&gt; n&apos;a pas de sens pour le filtrage %1 (champ %2).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="319"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="320"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="322"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="323"/>
         <source>plus de %1 tables et valeurs en tout.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="331"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="332"/>
         <source>valeur vide dans &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="333"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="334"/>
         <source>la valeur «&#xa0;%1&#xa0;» figure deux fois dans &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="349"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="350"/>
         <location filename="../searchcore/gestionnairechampsrecherches.cpp" line="67"/>
         <source>Le fichier des champs n&apos;est pas ouvert en lecture.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="366"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="367"/>
         <source>Lecture du fichier des champs impossible&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
@@ -194,62 +194,62 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="142"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="137"/>
         <source>texte inattendu hors des éléments de texte.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="144"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="139"/>
         <source>les blancs entre deux éléments dépassent %1 caractères.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="149"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="144"/>
         <source>les déclarations DTD (DOCTYPE) ne sont pas admises.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="151"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="146"/>
         <source>référence d&apos;entité non résolue «&#xa0;%1&#xa0;».</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="153"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="148"/>
         <source>contenu inattendu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="165"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="160"/>
         <source>l&apos;élément &lt;%1&gt; est dans un espace de noms («&#xa0;%2&#xa0;»), ce que le format n&apos;admet pas.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="189"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="184"/>
         <source>le document ne contient aucun élément.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="195"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="189"/>
         <source>l&apos;élément racine doit être &lt;%1&gt;, pas &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="226"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="221"/>
         <source>attribut inconnu «&#xa0;%1&#xa0;» sur &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="229"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="224"/>
         <source>l&apos;attribut «&#xa0;%1&#xa0;» dépasse %2 caractères.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="244"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="239"/>
         <source>le texte de &lt;%1&gt; dépasse %2 caractères.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/lecteurxml.cpp" line="254"/>
+        <location filename="../searchcore/lecteurxml.cpp" line="249"/>
         <source>élément &lt;%1&gt; inattendu dans &lt;%2&gt;, qui ne contient que du texte.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -257,117 +257,117 @@
 <context>
     <name>QueryStreamReader</name>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="36"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="37"/>
         <source>La recherche dépasse %1&#xa0;Mio.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="348"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="349"/>
         <source>Lecture de la recherche interrompue&#xa0;: %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="351"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="352"/>
         <source>Le document de la recherche est vide ou incomplet.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="352"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="353"/>
         <source>Le document de la recherche est incomplet (ligne %1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="358"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="359"/>
         <source>Recherche incorrecte, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="363"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="364"/>
         <source>XML mal formé, ligne %1&#xa0;: %2</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="368"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="369"/>
         <source>élément &lt;%1&gt; inattendu dans &lt;%2&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="383"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="384"/>
         <source>l&apos;attribut «&#xa0;%1&#xa0;» de &lt;%2&gt; manque.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="391"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="392"/>
         <source>valeur «&#xa0;%1&#xa0;» incorrecte pour l&apos;attribut «&#xa0;%2&#xa0;» de &lt;%3&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="452"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="453"/>
         <source>version «&#xa0;%1&#xa0;» inconnue (seule la version 1 est lue).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="479"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="480"/>
         <source>&lt;%1&gt; figure deux fois dans &lt;recherche&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="533"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="534"/>
         <source>&lt;criteres&gt; ne contient qu&apos;un &lt;groupe&gt;, pas &lt;%1&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="536"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="537"/>
         <source>&lt;criteres&gt; contient plus d&apos;un &lt;groupe&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="566"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="567"/>
         <source>groupes imbriqués sur plus de %1 niveaux.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="670"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="671"/>
         <source>&lt;expression&gt; manque dans &lt;chaine&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="733"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="734"/>
         <source>&lt;entier&gt; demande deux &lt;borne&gt; (G et D) et &lt;valeurs&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="753"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="754"/>
         <source>&lt;%1&gt; demande deux &lt;borne&gt; (G et D).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="782"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="783"/>
         <source>deux bornes du côté %1.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="804"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="805"/>
         <source>&lt;valeur&gt; manque dans &lt;borne&gt;.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="862"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="863"/>
         <source>type de valeur «&#xa0;%1&#xa0;» inconnu.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="865"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="866"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas une valeur de type %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="881"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="882"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas un entier.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../searchcore/querystreamreader.cpp" line="900"/>
+        <location filename="../searchcore/querystreamreader.cpp" line="901"/>
         <source>Le document de la recherche n&apos;est pas ouvert en lecture.</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2,6 +2,14 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>DialogAjoutModificationCritereRecherche</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogajoutmodificationcritererecherche.ui" line="14"/>
+        <source>Définition d&apos;un critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QWidget</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="38"/>
@@ -18,19 +26,16 @@
     <name>WidgetCritereBooleen</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="62"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="26"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="64"/>
         <source>Oui</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="33"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterebooleen.h" line="65"/>
         <source>Non</source>
         <translation type="unfinished"></translation>
     </message>
@@ -39,25 +44,21 @@
     <name>WidgetCritereChaine</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="73"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="20"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="74"/>
         <source>Operateur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="30"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="75"/>
         <source>Texte</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="40"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriterechaine.h" line="76"/>
         <source>Inverser l&apos;opération</source>
         <translation type="unfinished"></translation>
     </message>
@@ -106,25 +107,21 @@
     <name>WidgetCritereDate</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="337"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="22"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="338"/>
         <source>Type de période</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="40"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="340"/>
         <source>Est défini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="58"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="342"/>
         <source>Valeur = </source>
         <translation type="unfinished"></translation>
     </message>
@@ -134,11 +131,6 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="246"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="331"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="412"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="343"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="352"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="362"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="372"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="382"/>
         <source>Date</source>
         <translation type="unfinished"></translation>
     </message>
@@ -148,11 +140,6 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="251"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="336"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="417"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="344"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="353"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="363"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="373"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="383"/>
         <source>Années</source>
         <translation type="unfinished"></translation>
     </message>
@@ -162,11 +149,6 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="256"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="341"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="422"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="345"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="354"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="364"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="374"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="384"/>
         <source>Trimestres</source>
         <translation type="unfinished"></translation>
     </message>
@@ -176,11 +158,6 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="261"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="346"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="427"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="346"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="355"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="365"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="375"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="385"/>
         <source>Mois</source>
         <translation type="unfinished"></translation>
     </message>
@@ -190,11 +167,6 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="266"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="351"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="432"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="347"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="356"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="366"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="376"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="386"/>
         <source>Semaines</source>
         <translation type="unfinished"></translation>
     </message>
@@ -204,41 +176,31 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="271"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="356"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="437"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="348"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="357"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="367"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="377"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="387"/>
         <source>Jours</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="133"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="351"/>
         <source>Valeur &lt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="361"/>
         <source>Valeur &gt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="297"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="371"/>
         <source>Valeur aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="371"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="380"/>
         <source>et avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="447"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteredate.h" line="389"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -279,103 +241,94 @@
     <name>WidgetCritereEntier</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="269"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="28"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="270"/>
         <source>Est défini</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="42"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="271"/>
         <source>Valeur = </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="75"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="272"/>
         <source>Valeur &lt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="111"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="273"/>
         <source>Valeur &gt;= </source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="147"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="274"/>
         <source>Valeur aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="176"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="275"/>
         <source>et avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="209"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="276"/>
         <source>Parmis</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="224"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereentier.h" line="277"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="82"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="88"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="81"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="87"/>
         <source>Paramétre invalide</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="83"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="82"/>
         <source>La valeur max doit être supérieur à la valeur min</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="89"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="88"/>
         <source>Les valeurs de la liste doivent être comprises entre 0 et %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="222"/>
         <source>%1 &lt; (avant)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
         <source>%1 &lt;= (avant)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="226"/>
+        <source>%1 &gt; (aprés)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="225"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="227"/>
-        <source>%1 &gt; (aprés)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="226"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
         <source>%1 &gt;= (aprés)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="229"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
         <source>et &lt; (avant)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="230"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="229"/>
         <source>et &lt;= (avant</source>
         <translation type="unfinished"></translation>
     </message>
@@ -384,19 +337,16 @@
     <name>WidgetCritereEnum</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="54"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="20"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="56"/>
         <source>Liste des énumérés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="23"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="59"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Liste des valeurs disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -404,7 +354,6 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="35"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcritereenum.h" line="63"/>
         <source>Inverser l&apos;opérateur</source>
         <translation type="unfinished"></translation>
     </message>
@@ -423,25 +372,21 @@
     <name>WidgetCritereTime</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="14"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="78"/>
         <source>Form</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="20"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="79"/>
         <source>Aprés</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="30"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="81"/>
         <source>Limite inférieure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="33"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="84"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite inférieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -449,19 +394,16 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="45"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="88"/>
         <source>Avant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="55"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="90"/>
         <source>Limite supérieure</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="58"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="93"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite supérieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -469,8 +411,289 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="70"/>
-        <location filename="../build-rel/vudidurodozur/srcgui/vudidurodozur_autogen/include/ui_widgetcriteretime.h" line="97"/>
         <source>Inverser l&apos;opération</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetEditionRecherche</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="21"/>
+        <source>Mode de recherche expert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="24"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Le mode de recherche expert permet de définir sois même des recherches. Le nombre d&apos;informations consultables, les différents filtres définissables et l&apos;ordre des informations fournisse un outils trés puissant mais complexe à utiliser.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Il est nécessaire de consulter le manuel utilisateur afin de bien comprendre l&apos;utilisation de cette fonction.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; text-decoration: underline;&quot;&gt;ATTENTION:&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; certaines recherches peuvent nécessiter d&apos;important calculs qui pourraient bloquer la machine pendant quelques instants.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="42"/>
+        <source>Filtres définis</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="45"/>
+        <source>Les critéres permetten de définir quelles informations concerver, par exemple les adhérents hommes ou femmes, les adhérents abonnés depuis moins d&apos;un an ou les adhérents non venu depuis 21 jours.
+Un click droit permet d&apos;accéder à un menu contextuel permettant d&apos;ajouter, de supprimer ou de modifier les critéres.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="49"/>
+        <source>Filtres</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="83"/>
+        <source>1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="116"/>
+        <source>Permet de définir et d&apos;ordonner les informations à afficher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="119"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cette zone permet de sélectionner les informations à afficher en cochant les cases correspondantes et d&apos;ordonner les colonnes dans le résultat de la recherche en utilisant les boutons présents à gauche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="126"/>
+        <source>Sélection des champs</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="162"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="445"/>
+        <source>Descendre l&apos;item sélectionnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="165"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="173"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="203"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="296"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="336"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="366"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="456"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="486"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="585"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="625"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="655"/>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="192"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="475"/>
+        <source>Positionner en base  l&apos;item sélectionnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="195"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="478"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de positionner l&apos;item sélectionnée tout en bas.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="243"/>
+        <source>Zone de sélection des informations à afficher</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="246"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cochez les cases des informations à afficher.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Les informations cochées apparaîtront dans leur odre de présentation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="285"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="325"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="574"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="614"/>
+        <source>Positionner en haut  l&apos;item sélectionnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="288"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="328"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="355"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="644"/>
+        <source>Monter l&apos;item sélectionnée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="358"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="406"/>
+        <source>Trier Par</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="448"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="526"/>
+        <source>Zone de définission de l&apos;ordre d&apos;affichage des résultats.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="529"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cochez les cases pour définir les champs définissant l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Les informations cochées seront utilisée afin de trier le résultat.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Par exemple on peut utiliser le trie afin de trier les résulats par nom/prénom ou par age ou par anciennetée.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Utiliséz le click droit afin d&apos;accéder à un menu contextuel permettant de définir l&apos;ordre de tri pour le critére (croissant ou decroissant).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="577"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="617"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="647"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="695"/>
+        <source>Grouper les résultats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="722"/>
+        <source>Affichage de la recherche en language humain</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="725"/>
+        <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cette zone permet de consulter la recherche exprimée en language humain.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ceci permet de mieux appréhender la recherche définie.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="127"/>
+        <source>Et/Ou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="129"/>
+        <source>Créer et/ou</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="131"/>
+        <source>Ajouter critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="133"/>
+        <source>Modifier critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="135"/>
+        <source>Supprimer critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="787"/>
+        <source>Ordre Ascendant/Descendant</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="924"/>
+        <source>Modification d&apos;un critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="925"/>
+        <source>Le champ « %1 » de ce critére ne peut pas être modifié ici : ce critére peut seulement être supprimé.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="950"/>
+        <source>Suppression d&apos;un critére</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="951"/>
+        <source>Confirmez-vous la suppression du critére &apos;%1&apos;?</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
