@@ -602,11 +602,8 @@ int main(int argc, char **argv)
                      QStringLiteral("loadQuery 800"), QStringLiteral("loadQuery 200"), 5);
         bilan.limite(QStringLiteral("loadQuery, 200 → 5000 fields"), serie,
                      QStringLiteral("loadQuery 5000"), QStringLiteral("loadQuery 200"), 31);
-        bilan.ligne(QStringLiteral("bare lists + prose, 200 → 5000 fields"),
-                    QStringLiteral("× ")
-                        + chiffre(serie.rapport(QStringLiteral("bare lists 5000"),
-                                                QStringLiteral("bare lists 200"))),
-                    QString(), true);
+        bilan.limite(QStringLiteral("bare lists + prose, 200 → 5000 fields"), serie,
+                     QStringLiteral("bare lists 5000"), QStringLiteral("bare lists 200"), 0);
     }
 
     // (2) One check-mark edit, on the editors that (1) left with the search loaded.
@@ -626,11 +623,8 @@ int main(int argc, char **argv)
                           QStringLiteral("bare edit") + suffixe(n));
         bilan.limite(QStringLiteral("one edit, 200 → 5000 fields"), serie,
                      QStringLiteral("edit 5000"), QStringLiteral("edit 200"), 31);
-        bilan.ligne(QStringLiteral("bare edit, 200 → 5000 fields"),
-                    QStringLiteral("× ")
-                        + chiffre(serie.rapport(QStringLiteral("bare edit 5000"),
-                                                QStringLiteral("bare edit 200"))),
-                    QString(), true);
+        bilan.limite(QStringLiteral("bare edit, 200 → 5000 fields"), serie,
+                     QStringLiteral("bare edit 5000"), QStringLiteral("bare edit 200"), 0);
         for (int n : {petite, grande}) {
             const double uneEdition
                 = serie.medianeMs(serie.indice(QStringLiteral("edit") + suffixe(n))) / 2;
@@ -686,11 +680,8 @@ int main(int argc, char **argv)
         bilan.limite(QStringLiteral("setGestionnaireChamps, 200 → 5000 fields"), serie,
                      QStringLiteral("setGestionnaireChamps 5000"),
                      QStringLiteral("setGestionnaireChamps 200"), 31);
-        bilan.ligne(QStringLiteral("bare combo, 200 → 5000 fields"),
-                    QStringLiteral("× ")
-                        + chiffre(serie.rapport(QStringLiteral("bare combo 5000"),
-                                                QStringLiteral("bare combo 200"))),
-                    QString(), true);
+        bilan.limite(QStringLiteral("bare combo, 200 → 5000 fields"), serie,
+                     QStringLiteral("bare combo 5000"), QStringLiteral("bare combo 200"), 0);
         for (const char *quand : {"first opening", "again"}) {
             const QString nom = QStringLiteral("criterion dialog, ") + QLatin1String(quand);
             bilan.ligne(QStringLiteral("opening the dialog at 5000 fields (%1), in ms")

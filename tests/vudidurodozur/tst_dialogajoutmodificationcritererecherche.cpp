@@ -65,7 +65,7 @@ void cliquer(QAbstractButton *bouton)
 
 } // namespace
 
-class TstDialogajoutmodificationcritererecherche : public QObject
+class TstDialogAjoutModificationCritereRecherche : public QObject
 {
     Q_OBJECT
 
@@ -134,7 +134,7 @@ private:
 };
 
 template<class T>
-T *TstDialogajoutmodificationcritererecherche::controle(const QString &nom) const
+T *TstDialogAjoutModificationCritereRecherche::controle(const QString &nom) const
 {
     QWidget *courante = pile()->currentWidget();
     T *trouve = courante ? courante->findChild<T *>(nom) : nullptr;
@@ -143,7 +143,7 @@ T *TstDialogajoutmodificationcritererecherche::controle(const QString &nom) cons
     return trouve;
 }
 
-void TstDialogajoutmodificationcritererecherche::initTestCase()
+void TstDialogAjoutModificationCritereRecherche::initTestCase()
 {
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
@@ -154,7 +154,7 @@ void TstDialogajoutmodificationcritererecherche::initTestCase()
         nouveauChamp(sSansEditeur, QStringLiteral("Code interne"), QStringLiteral("FILTRAGE_INCONNU"))));
 }
 
-void TstDialogajoutmodificationcritererecherche::cleanup()
+void TstDialogAjoutModificationCritereRecherche::cleanup()
 {
     mDialogue.reset();
     mAutreGestionnaire.reset();
@@ -166,12 +166,12 @@ void TstDialogajoutmodificationcritererecherche::cleanup()
     }
 }
 
-void TstDialogajoutmodificationcritererecherche::ouvrir(const GestionnaireChampsRecherches &gestionnaire)
+void TstDialogAjoutModificationCritereRecherche::ouvrir(const GestionnaireChampsRecherches &gestionnaire)
 {
     mDialogue = std::make_unique<DialogAjoutModificationCritereRecherche>(gestionnaire, nullptr);
 }
 
-void TstDialogajoutmodificationcritererecherche::montrer()
+void TstDialogAjoutModificationCritereRecherche::montrer()
 {
     mDialogue->show();
     QVERIFY(QTest::qWaitForWindowExposed(mDialogue.get()));
@@ -179,7 +179,7 @@ void TstDialogajoutmodificationcritererecherche::montrer()
 
 // Runs the dialog modally; @p etapes act as the user while it is open.
 // Should they leave it open, it is cancelled so that the test never waits.
-int TstDialogajoutmodificationcritererecherche::executer(const std::function<void()> &etapes)
+int TstDialogAjoutModificationCritereRecherche::executer(const std::function<void()> &etapes)
 {
     DialogAjoutModificationCritereRecherche *dialogue = mDialogue.get();
     bool ouvert = false;
@@ -212,7 +212,7 @@ int TstDialogajoutmodificationcritererecherche::executer(const std::function<voi
 }
 
 // As a user does with the mouse: opens the list and clicks the item.
-void TstDialogajoutmodificationcritererecherche::choisirChamp(const QString &presentation)
+void TstDialogAjoutModificationCritereRecherche::choisirChamp(const QString &presentation)
 {
     QComboBox *liste = combo();
     const int index = liste->findText(presentation, Qt::MatchExactly | Qt::MatchCaseSensitive);
@@ -229,12 +229,12 @@ void TstDialogajoutmodificationcritererecherche::choisirChamp(const QString &pre
     QCOMPARE(liste->currentIndex(), index);
 }
 
-void TstDialogajoutmodificationcritererecherche::cliquerOk()
+void TstDialogAjoutModificationCritereRecherche::cliquerOk()
 {
     QTest::mouseClick(boutons()->button(QDialogButtonBox::Ok), Qt::LeftButton);
 }
 
-void TstDialogajoutmodificationcritererecherche::choisirRegleChaine(int index)
+void TstDialogAjoutModificationCritereRecherche::choisirRegleChaine(int index)
 {
     auto *regle = controle<QComboBox>(QStringLiteral("mCbOperateur"));
     regle->setFocus();
@@ -244,7 +244,7 @@ void TstDialogajoutmodificationcritererecherche::choisirRegleChaine(int index)
     QCOMPARE(regle->currentIndex(), index);
 }
 
-void TstDialogajoutmodificationcritererecherche::remplacerTexte(const QString &texte)
+void TstDialogAjoutModificationCritereRecherche::remplacerTexte(const QString &texte)
 {
     auto *ligne = controle<QLineEdit>(QStringLiteral("mLeValeurRechercheNom"));
     ligne->setFocus();
@@ -254,7 +254,7 @@ void TstDialogajoutmodificationcritererecherche::remplacerTexte(const QString &t
     QCOMPARE(ligne->text(), texte);
 }
 
-void TstDialogajoutmodificationcritererecherche::saisirEgal(int valeur)
+void TstDialogAjoutModificationCritereRecherche::saisirEgal(int valeur)
 {
     cliquer(controle<QRadioButton>(QStringLiteral("mRbEqual")));
     auto *boite = controle<QSpinBox>(QStringLiteral("mSbEqual"));
@@ -263,7 +263,7 @@ void TstDialogajoutmodificationcritererecherche::saisirEgal(int valeur)
     QCOMPARE(boite->value(), valeur);
 }
 
-void TstDialogajoutmodificationcritererecherche::form()
+void TstDialogAjoutModificationCritereRecherche::form()
 {
     ouvrir(*mGestionnaire);
     QCOMPARE(mDialogue->windowTitle(), sTitre);
@@ -293,7 +293,7 @@ void TstDialogajoutmodificationcritererecherche::form()
     QVERIFY(page()->isVisible());
 }
 
-void TstDialogajoutmodificationcritererecherche::tabOrder()
+void TstDialogAjoutModificationCritereRecherche::tabOrder()
 {
     ouvrir(*mGestionnaire);
     montrer();
@@ -307,7 +307,7 @@ void TstDialogajoutmodificationcritererecherche::tabOrder()
     QVERIFY2(boutons()->isAncestorOf(suivant), qPrintable(suivant->objectName()));
 }
 
-void TstDialogajoutmodificationcritererecherche::comboListsFieldsWithAnEditorInCodeUnitOrder()
+void TstDialogAjoutModificationCritereRecherche::comboListsFieldsWithAnEditorInCodeUnitOrder()
 {
     GestionnaireChampsRecherches g;
     const QString chaine = QStringLiteral("FILTRAGE_CHAINE");
@@ -337,7 +337,7 @@ void TstDialogajoutmodificationcritererecherche::comboListsFieldsWithAnEditorInC
     QCOMPARE(&page()->descripteur(), bob);
 }
 
-void TstDialogajoutmodificationcritererecherche::sharedPresentationKeepsTheOtherFieldReachable()
+void TstDialogAjoutModificationCritereRecherche::sharedPresentationKeepsTheOtherFieldReachable()
 {
     GestionnaireChampsRecherches g;
     const QString chaine = QStringLiteral("FILTRAGE_CHAINE");
@@ -381,7 +381,7 @@ void TstDialogajoutmodificationcritererecherche::sharedPresentationKeepsTheOther
     QCOMPARE(&page()->descripteur(), second);
 }
 
-void TstDialogajoutmodificationcritererecherche::pagesAreBuiltOnFirstShow()
+void TstDialogAjoutModificationCritereRecherche::pagesAreBuiltOnFirstShow()
 {
     ouvrir(*mGestionnaire);
     QCOMPARE(pile()->count(), 1);
@@ -411,7 +411,7 @@ void TstDialogajoutmodificationcritererecherche::pagesAreBuiltOnFirstShow()
     QCOMPARE(page(), premiere);
 }
 
-void TstDialogajoutmodificationcritererecherche::thousandsOfFieldsBuildOnePage()
+void TstDialogAjoutModificationCritereRecherche::thousandsOfFieldsBuildOnePage()
 {
     GestionnaireChampsRecherches g;
     const QStringList types = {"FILTRAGE_CHAINE", "FILTRAGE_ENTIER", "FILTRAGE_DATE", "FILTRAGE_ENUM"};
@@ -438,7 +438,7 @@ void TstDialogajoutmodificationcritererecherche::thousandsOfFieldsBuildOnePage()
     QCOMPARE(&page()->descripteur(), cible);
 }
 
-void TstDialogajoutmodificationcritererecherche::everyFieldGetsItsEditor_data()
+void TstDialogAjoutModificationCritereRecherche::everyFieldGetsItsEditor_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("editeur");
@@ -458,7 +458,7 @@ void TstDialogajoutmodificationcritererecherche::everyFieldGetsItsEditor_data()
     QTest::newRow("Abonnement actif") << Fixtures::AbonnementActif << "WidgetCritereBooleen" << "booleen";
 }
 
-void TstDialogajoutmodificationcritererecherche::everyFieldGetsItsEditor()
+void TstDialogAjoutModificationCritereRecherche::everyFieldGetsItsEditor()
 {
     QFETCH(QString, nom);
     QFETCH(QString, editeur);
@@ -491,7 +491,7 @@ void TstDialogajoutmodificationcritererecherche::everyFieldGetsItsEditor()
         QCOMPARE(valeurs->activatedValues().size(), 1);
 }
 
-void TstDialogajoutmodificationcritererecherche::keyboardPicksTheField()
+void TstDialogAjoutModificationCritereRecherche::keyboardPicksTheField()
 {
     ouvrir(*mGestionnaire);
     const int resultat = executer([&] {
@@ -527,7 +527,7 @@ void TstDialogajoutmodificationcritererecherche::keyboardPicksTheField()
     QCOMPARE(static_cast<CritereEnum *>(critere.get())->activatedValues().size(), 1);
 }
 
-void TstDialogajoutmodificationcritererecherche::editorsKeepTheirContentAcrossSwitches()
+void TstDialogAjoutModificationCritereRecherche::editorsKeepTheirContentAcrossSwitches()
 {
     ouvrir(*mGestionnaire);
     const int resultat = executer([&] {
@@ -574,7 +574,7 @@ void TstDialogajoutmodificationcritererecherche::editorsKeepTheirContentAcrossSw
     QCOMPARE(texte->getExpression(), "Dupont");
 }
 
-void TstDialogajoutmodificationcritererecherche::cancelKeepsWhatWasTyped()
+void TstDialogAjoutModificationCritereRecherche::cancelKeepsWhatWasTyped()
 {
     ouvrir(*mGestionnaire);
     const int annule = executer([&] {
@@ -600,7 +600,7 @@ void TstDialogajoutmodificationcritererecherche::cancelKeepsWhatWasTyped()
     QCOMPARE(entier->valeurD().toInt(), 3);
 }
 
-void TstDialogajoutmodificationcritererecherche::reopeningForAnAdditionShowsTheLastModification()
+void TstDialogAjoutModificationCritereRecherche::reopeningForAnAdditionShowsTheLastModification()
 {
     const FieldDescriptor &adresse = Fixtures::champ(*mGestionnaire, Fixtures::Adresse);
     ouvrir(*mGestionnaire);
@@ -649,7 +649,7 @@ void TstDialogajoutmodificationcritererecherche::reopeningForAnAdditionShowsTheL
     QVERIFY(!texte->getInversion());
 }
 
-void TstDialogajoutmodificationcritererecherche::invalidTextKeepsTheDialogOpen()
+void TstDialogAjoutModificationCritereRecherche::invalidTextKeepsTheDialogOpen()
 {
     ouvrir(*mGestionnaire);
     bool toujoursOuvert = false;
@@ -686,14 +686,14 @@ void TstDialogajoutmodificationcritererecherche::invalidTextKeepsTheDialogOpen()
     QCOMPARE(texte->getExpression(), "Chloé");
 }
 
-void TstDialogajoutmodificationcritererecherche::okWithoutEditorDoesNothing_data()
+void TstDialogAjoutModificationCritereRecherche::okWithoutEditorDoesNothing_data()
 {
     QTest::addColumn<bool>("avecChamp");
     QTest::newRow("aucun champ") << false;
     QTest::newRow("aucun champ avec éditeur") << true;
 }
 
-void TstDialogajoutmodificationcritererecherche::okWithoutEditorDoesNothing()
+void TstDialogAjoutModificationCritereRecherche::okWithoutEditorDoesNothing()
 {
     QFETCH(bool, avecChamp);
 
@@ -719,7 +719,7 @@ void TstDialogajoutmodificationcritererecherche::okWithoutEditorDoesNothing()
     QVERIFY(!mDialogue->critere());
 }
 
-void TstDialogajoutmodificationcritererecherche::setCritereResetsEveryEditorThenLoads()
+void TstDialogAjoutModificationCritereRecherche::setCritereResetsEveryEditorThenLoads()
 {
     const FieldDescriptor &prenom = Fixtures::champ(*mGestionnaire, Fixtures::Prenom);
     ouvrir(*mGestionnaire);
@@ -771,7 +771,7 @@ void TstDialogajoutmodificationcritererecherche::setCritereResetsEveryEditorThen
     QVERIFY(!controle<QCheckBox>(QStringLiteral("mCbInversion"))->isChecked());
 }
 
-void TstDialogajoutmodificationcritererecherche::setCritereOnAFieldWithoutEditorOnlyResets_data()
+void TstDialogAjoutModificationCritereRecherche::setCritereOnAFieldWithoutEditorOnlyResets_data()
 {
     QTest::addColumn<QString>("cas");
     QTest::newRow("champ remplacé") << "substitut";
@@ -780,7 +780,7 @@ void TstDialogajoutmodificationcritererecherche::setCritereOnAFieldWithoutEditor
     QTest::newRow("critère sans champ") << "sansChamp";
 }
 
-void TstDialogajoutmodificationcritererecherche::setCritereOnAFieldWithoutEditorOnlyResets()
+void TstDialogAjoutModificationCritereRecherche::setCritereOnAFieldWithoutEditorOnlyResets()
 {
     QFETCH(QString, cas);
 
@@ -823,7 +823,7 @@ void TstDialogajoutmodificationcritererecherche::setCritereOnAFieldWithoutEditor
     QVERIFY(static_cast<CritereChaine *>(construit.get())->getExpression().isEmpty());
 }
 
-void TstDialogajoutmodificationcritererecherche::peutModifier_data()
+void TstDialogAjoutModificationCritereRecherche::peutModifier_data()
 {
     QTest::addColumn<QString>("nom");
     QTest::addColumn<QString>("classe");
@@ -847,7 +847,7 @@ void TstDialogajoutmodificationcritererecherche::peutModifier_data()
     QTest::newRow("sans champ") << QString() << "chaine" << false;
 }
 
-void TstDialogajoutmodificationcritererecherche::peutModifier()
+void TstDialogAjoutModificationCritereRecherche::peutModifier()
 {
     QFETCH(QString, nom);
     QFETCH(QString, classe);
@@ -882,7 +882,7 @@ void TstDialogajoutmodificationcritererecherche::peutModifier()
     }
 }
 
-void TstDialogajoutmodificationcritererecherche::critereBelongsToTheCaller()
+void TstDialogAjoutModificationCritereRecherche::critereBelongsToTheCaller()
 {
     ouvrir(*mGestionnaire);
     CritereChaine existant(&Fixtures::champ(*mGestionnaire, Fixtures::Nom));
@@ -905,5 +905,5 @@ void TstDialogajoutmodificationcritererecherche::critereBelongsToTheCaller()
     QCOMPARE(texte->fieldDescriptor().fieldName(), Fixtures::Nom);
 }
 
-QTEST_MAIN(TstDialogajoutmodificationcritererecherche)
+QTEST_MAIN(TstDialogAjoutModificationCritereRecherche)
 #include "tst_dialogajoutmodificationcritererecherche.moc"

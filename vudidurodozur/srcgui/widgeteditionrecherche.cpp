@@ -84,11 +84,6 @@ QList<const FieldDescriptor *> champsTries(const GestionnaireChampsRecherches &g
         resultat.append(tries.at(i));
     return resultat;
 }
-
-QList<QListWidgetItem *> selection(const QListWidget *liste)
-{
-    return liste->selectedItems();
-}
 } // namespace
 
 WidgetEditionRecherche::WidgetEditionRecherche(QWidget *parent)
@@ -148,7 +143,7 @@ void WidgetEditionRecherche::init()
 
 bool WidgetEditionRecherche::connectSignals()
 {
-    struct Deplacement
+    struct Bouton
     {
         QAbstractButton *bouton;
         void (WidgetEditionRecherche::*slot)();
@@ -156,7 +151,7 @@ bool WidgetEditionRecherche::connectSignals()
     };
 
     // The shortcuts of the displayed-field list act anywhere in the window.
-    const Deplacement champs[] = {
+    const Bouton champs[] = {
         {ui->mTbChampsUp, &WidgetEditionRecherche::onMonterItemChamp, QKeySequence(Qt::CTRL | Qt::Key_Up)},
         {ui->mTbChampsDown, &WidgetEditionRecherche::onDescendreItemChamp, QKeySequence(Qt::CTRL | Qt::Key_Down)},
         {ui->mTbChampsTop, &WidgetEditionRecherche::onTopItemChamp, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
@@ -165,7 +160,7 @@ bool WidgetEditionRecherche::connectSignals()
         {ui->mTbSelectedChampOnTop, &WidgetEditionRecherche::onTopCheckedItemChamp,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Up)},
     };
-    for (const Deplacement &d : champs) {
+    for (const Bouton &d : champs) {
         auto *action = new QAction(ui->mLwLesItems);
         action->setShortcut(d.raccourci);
         ui->mLwLesItems->addAction(action);
@@ -177,7 +172,7 @@ bool WidgetEditionRecherche::connectSignals()
 
     // The sort list's actions carry shortcuts but belong to no widget: the
     // keyboard moves the displayed fields only, as it always has.
-    const Deplacement ordres[] = {
+    const Bouton ordres[] = {
         {ui->mTbOrdreUp, &WidgetEditionRecherche::onMonterItemOrdre, QKeySequence(Qt::CTRL | Qt::Key_Up)},
         {ui->mTbOrdreDown, &WidgetEditionRecherche::onDescendreItemOrdre, QKeySequence(Qt::CTRL | Qt::Key_Down)},
         {ui->mTbOrdreTop, &WidgetEditionRecherche::onTopItemOrdre, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Up)},
@@ -186,7 +181,7 @@ bool WidgetEditionRecherche::connectSignals()
         {ui->mTbSelectedOrdreOnTop, &WidgetEditionRecherche::onTopCheckedItemOrdre,
          QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::ALT | Qt::Key_Down)},
     };
-    for (const Deplacement &d : ordres) {
+    for (const Bouton &d : ordres) {
         auto *action = new QAction(ui->mLwOrdre);
         action->setShortcut(d.raccourci);
         connect(action, &QAction::triggered, this, d.slot);
@@ -527,57 +522,54 @@ void WidgetEditionRecherche::changeEvent(QEvent *event)
 
 // --- The two lists ---------------------------------------------------------
 
+ListWidgetItemActivableField *WidgetEditionRecherche::itemChamp(const QListWidget *liste, const QUuid &uuid,
+                                                                 int depuis)
+{
+    for (int ligne = qMax(depuis, 0); ligne < liste->count(); ++ligne) {
+        auto *item = dynamic_cast<ListWidgetItemActivableField *>(liste->item(ligne));
+        if (item && item->descripteur().getUuid() == uuid)
+            return item;
+    }
+    return nullptr;
+}
+
 void WidgetEditionRecherche::cocher(const ActivableField &champ, int position)
 {
     if (!champ.fieldDescriptor())
         return;
-    const QUuid uuid = champ.fieldDescriptor()->getUuid();
     QListWidget *liste = ui->mLwLesItems;
-    for (int ligne = qMax(position, 0); ligne < liste->count(); ++ligne) {
-        auto *item = dynamic_cast<ListWidgetItemActivableField *>(liste->item(ligne));
-        if (!item || item->descripteur().getUuid() != uuid)
-            continue;
-        {
-            Silence silence(this);
-            item->setActivated(champ.isSelected());
-            liste->insertItem(position, liste->takeItem(ligne));
-        }
-        modifie();
+    ListWidgetItemActivableField *item = itemChamp(liste, champ.fieldDescriptor()->getUuid(), position);
+    if (!item)
         return;
+    {
+        Silence silence(this);
+        item->setActivated(champ.isSelected());
+        liste->insertItem(position, liste->takeItem(liste->row(item)));
     }
+    modifie();
 }
 
 void WidgetEditionRecherche::cocher(const OrderedField &champ, int position)
 {
     if (!champ.fieldDescriptor())
         return;
-    const QUuid uuid = champ.fieldDescriptor()->getUuid();
     QListWidget *liste = ui->mLwOrdre;
-    for (int ligne = qMax(position, 0); ligne < liste->count(); ++ligne) {
-        auto *item = dynamic_cast<ListWidgetItemOrderedField *>(liste->item(ligne));
-        if (!item || item->descripteur().getUuid() != uuid)
-            continue;
-        {
-            Silence silence(this);
-            item->setActivated(champ.isSelected());
-            item->setAsc(champ.asc());
-            liste->insertItem(position, liste->takeItem(ligne));
-        }
-        modifie();
+    auto *item = dynamic_cast<ListWidgetItemOrderedField *>(
+        itemChamp(liste, champ.fieldDescriptor()->getUuid(), position));
+    if (!item)
         return;
+    {
+        Silence silence(this);
+        item->setActivated(champ.isSelected());
+        item->setAsc(champ.asc());
+        liste->insertItem(position, liste->takeItem(liste->row(item)));
     }
+    modifie();
 }
 
 ListWidgetItemOrderedField *WidgetEditionRecherche::itemOrdre(const QString &uuid, int depuis) const
 {
-    const QUuid cherche(uuid);
-    const QListWidget *liste = ui->mLwOrdre;
-    for (int ligne = qMax(depuis, 0); ligne < liste->count(); ++ligne) {
-        auto *item = dynamic_cast<ListWidgetItemOrderedField *>(liste->item(ligne));
-        if (item && item->descripteur().getUuid() == cherche)
-            return item;
-    }
-    return nullptr;
+    return dynamic_cast<ListWidgetItemOrderedField *>(itemChamp(ui->mLwOrdre, QUuid(uuid), depuis));
 }
 
 void WidgetEditionRecherche::setItemOrdreAvailable(const QString &uuid, bool disponible)
@@ -721,64 +713,60 @@ void WidgetEditionRecherche::descendreItems(QListWidget *liste, QList<QListWidge
     modifie();
 }
 
+void WidgetEditionRecherche::deplacer(QListWidget *liste, Deplacement deplacement, Quels quels)
+{
+    QList<QListWidgetItem *> items = quels == Coches ? checkedItems(liste) : liste->selectedItems();
+    (this->*deplacement)(liste, items);
+}
+
 void WidgetEditionRecherche::onMonterItemChamp()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
-    monterItems(ui->mLwLesItems, items);
+    deplacer(ui->mLwLesItems, &WidgetEditionRecherche::monterItems);
 }
 
 void WidgetEditionRecherche::onTopItemChamp()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
-    itemsToTop(ui->mLwLesItems, items);
+    deplacer(ui->mLwLesItems, &WidgetEditionRecherche::itemsToTop);
 }
 
 void WidgetEditionRecherche::onDescendreItemChamp()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
-    descendreItems(ui->mLwLesItems, items);
+    deplacer(ui->mLwLesItems, &WidgetEditionRecherche::descendreItems);
 }
 
 void WidgetEditionRecherche::onBottomItemChamp()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwLesItems);
-    itemsToBottom(ui->mLwLesItems, items);
+    deplacer(ui->mLwLesItems, &WidgetEditionRecherche::itemsToBottom);
 }
 
 void WidgetEditionRecherche::onTopCheckedItemChamp()
 {
-    QList<QListWidgetItem *> items = checkedItems(ui->mLwLesItems);
-    itemsToTop(ui->mLwLesItems, items);
+    deplacer(ui->mLwLesItems, &WidgetEditionRecherche::itemsToTop, Coches);
 }
 
 void WidgetEditionRecherche::onMonterItemOrdre()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
-    monterItems(ui->mLwOrdre, items);
+    deplacer(ui->mLwOrdre, &WidgetEditionRecherche::monterItems);
 }
 
 void WidgetEditionRecherche::onTopItemOrdre()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
-    itemsToTop(ui->mLwOrdre, items);
+    deplacer(ui->mLwOrdre, &WidgetEditionRecherche::itemsToTop);
 }
 
 void WidgetEditionRecherche::onDescendreItemOrdre()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
-    descendreItems(ui->mLwOrdre, items);
+    deplacer(ui->mLwOrdre, &WidgetEditionRecherche::descendreItems);
 }
 
 void WidgetEditionRecherche::onBottomItemOrdre()
 {
-    QList<QListWidgetItem *> items = selection(ui->mLwOrdre);
-    itemsToBottom(ui->mLwOrdre, items);
+    deplacer(ui->mLwOrdre, &WidgetEditionRecherche::itemsToBottom);
 }
 
 void WidgetEditionRecherche::onTopCheckedItemOrdre()
 {
-    QList<QListWidgetItem *> items = checkedItems(ui->mLwOrdre);
-    itemsToTop(ui->mLwOrdre, items);
+    deplacer(ui->mLwOrdre, &WidgetEditionRecherche::itemsToTop, Coches);
 }
 
 void WidgetEditionRecherche::onContextMenuOrdre(const QPoint &pPosition)

@@ -12,6 +12,7 @@ class CritereOperateur;
 class CritereRecherche;
 class DialogAjoutModificationCritereRecherche;
 class GestionnaireChampsRecherches;
+class ListWidgetItemActivableField;
 class ListWidgetItemOrderedField;
 class OrderedField;
 class QAction;
@@ -19,6 +20,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPoint;
 class QTreeWidgetItem;
+class QUuid;
 class QuerySearch;
 class TreeWidgetItemCritereRecherche;
 
@@ -180,6 +182,13 @@ protected Q_SLOTS:
 private:
     class Silence;
     friend class Silence;
+
+    using Deplacement = void (WidgetEditionRecherche::*)(QListWidget *, QList<QListWidgetItem *> &);
+    enum Quels { Selection, Coches };
+    /// Runs @p deplacement on the selected or the checked items of @p liste.
+    void deplacer(QListWidget *liste, Deplacement deplacement, Quels quels = Selection);
+    /// The field item of @p liste for field @p uuid, searched from row @p depuis; null when absent.
+    static ListWidgetItemActivableField *itemChamp(const QListWidget *liste, const QUuid &uuid, int depuis);
 
     /// After an edit: refreshes the prose and emits sChanged(), unless the
     /// edit is part of a larger one, which then does it once.
