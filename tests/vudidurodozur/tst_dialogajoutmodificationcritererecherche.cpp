@@ -194,9 +194,6 @@ int TstDialogAjoutModificationCritereRecherche::executer(const std::function<voi
         if (dialogue->isVisible())
             dialogue->reject();
     });
-    // The answer marks each window it has answered; the same dialog opens
-    // here again and again.
-    dialogue->setProperty("reponseModaleVue", QVariant());
     // Should the dialog go unanswered, it is not left open for ever.
     QTimer garde;
     garde.setSingleShot(true);
