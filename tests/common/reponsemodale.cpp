@@ -5,6 +5,8 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 
 #include <algorithm>
@@ -73,6 +75,27 @@ ReponseModale::Action ReponseModale::choisir(const QString &texte)
                 break;
         }
         QTest::keyClick(menu, Qt::Key_Return);
+    };
+}
+
+ReponseModale::Action ReponseModale::fichiers(const QStringList &chemins)
+{
+    return [chemins](QWidget *modal) {
+        auto *dialogue = qobject_cast<QFileDialog *>(modal);
+        if (!dialogue || chemins.isEmpty()) {
+            modal->close();
+            return;
+        }
+        if (chemins.size() == 1) {
+            dialogue->selectFile(chemins.first());
+        } else if (auto *saisie = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            QStringList entre;
+            for (const QString &chemin : chemins)
+                entre.append(QLatin1Char('"') + chemin + QLatin1Char('"'));
+            saisie->setText(entre.join(QLatin1Char(' ')));
+        }
+        // accept() is protected in QFileDialog; it is QDialog's public slot.
+        QMetaObject::invokeMethod(dialogue, "accept", Qt::DirectConnection);
     };
 }
 

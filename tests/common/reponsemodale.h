@@ -46,6 +46,13 @@ public:
      * entry, or an empty @p texte, closes the menu with Escape instead.
      */
     static Action choisir(const QString &texte);
+    /**
+     * An action that answers a file dialog (Qt's own widget dialog, as on
+     * the offscreen platform) with @p chemins, typed into its file name box
+     * as a user does ("a.qse" "b.qse" for several), then accepts it. An
+     * empty list cancels it. Any other window is closed.
+     */
+    static Action fichiers(const QStringList &chemins);
 
     /// One entry of a menu that was answered: its text, whether it was
     /// enabled, and where it was on the screen (global coordinates).
