@@ -1,7 +1,8 @@
 // Renders every criterion editor with a criterion of the club sample loaded,
 // on the offscreen platform, to <directory>/editeur-<type>.png; then the
 // query editor holding a club search (editeur-recherche.png) and the
-// criterion dialog opened on one of its criteria (dialogue-critere.png).
+// criterion dialog opened on one of its criteria (dialogue-critere.png);
+// then the advanced search widget in each of its five states (etat-*.png).
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
@@ -17,6 +18,7 @@
 #include <interfacedefinitioncritere.h>
 #include <querysearch.h>
 #include <widgeteditionrecherche.h>
+#include <widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QTime>
@@ -133,6 +135,39 @@ bool capturerEditeur(GestionnaireChampsRecherches &champs, const QDir &dossier)
     return ok;
 }
 
+bool capturerEtats(GestionnaireChampsRecherches &champs, const QDir &dossier)
+{
+    struct Etat
+    {
+        WidgetRechercheAvance::EtatIhm etat;
+        const char *fichier;
+    };
+    const Etat etats[] = {
+        {WidgetRechercheAvance::AucuneRecherche, "etat-aucune-recherche.png"},
+        {WidgetRechercheAvance::NouvelleRecherche, "etat-nouvelle-recherche.png"},
+        {WidgetRechercheAvance::RechercheOuverte, "etat-recherche-ouverte.png"},
+        {WidgetRechercheAvance::RechercheLectureSeule, "etat-lecture-seule.png"},
+        {WidgetRechercheAvance::RechercheModifiee, "etat-recherche-modifiee.png"},
+    };
+    bool ok = true;
+    for (const Etat &e : etats) {
+        WidgetRechercheAvance widget;
+        widget.setGestionnaireChamps(&champs);
+        widget.resize(1040, 660);
+        if (e.etat != WidgetRechercheAvance::AucuneRecherche) {
+            QuerySearch *recherche = rechercheDuClub(champs);
+            if (e.etat == WidgetRechercheAvance::NouvelleRecherche)
+                recherche->setNom(QString());
+            recherche->setReadOnly(e.etat == WidgetRechercheAvance::RechercheLectureSeule);
+            widget.setQuery(recherche, e.etat);
+        }
+        if (auto *horizontal = widget.findChild<QSplitter *>(QStringLiteral("splitter")))
+            horizontal->setSizes({560, 400});
+        ok &= enregistrer(widget, dossier.filePath(QString::fromLatin1(e.fichier)));
+    }
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -183,5 +218,6 @@ int main(int argc, char *argv[])
         date.setOperateurD(CritereRange::Inferieur, -3, CritereDateTime::Mois);
     }, dossier.filePath(QStringLiteral("editeur-date.png")));
     ok &= capturerEditeur(champs, dossier);
+    ok &= capturerEtats(champs, dossier);
     return ok ? 0 : 1;
 }
