@@ -60,23 +60,32 @@ bool StrategieEnregistrementFichier::ecrire(const QuerySearch &recherche, const 
 
 bool StrategieEnregistrementFichier::enregistrerQuery(const QuerySearch &recherche)
 {
-    if (recherche.getId().isEmpty()) {
-        // The strategy's own directory, where the listing will find the
-        // file; the temporary directory's files may be deleted by the system.
-        QString fichier = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                       tr("Sélection du fichier"), mRepertoire,
-                                                       QStringLiteral("*.qse"));
-        if (fichier.isEmpty())
-            return false;
-        if (QFileInfo(fichier).suffix().isEmpty())
-            fichier += QStringLiteral(".qse");
-        // Only a stored search keeps its new identifier.
-        if (!ecrire(recherche, fichier))
-            return false;
-        recherche.setId(fichier);
-        return true;
+    if (!recherche.getId().isEmpty())
+        return ecrire(recherche, recherche.getId());
+
+    // The strategy's own directory, where the listing will find the file;
+    // the temporary directory's files may be deleted by the system. The
+    // extension is added by the dialog itself, so that it asks before
+    // replacing a search stored under the name typed.
+    QFileDialog dialogue(QApplication::activeWindow(), tr("Sélection du fichier"), mRepertoire,
+                         QStringLiteral("*.qse"));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setFileMode(QFileDialog::AnyFile);
+    dialogue.setDefaultSuffix(QStringLiteral("qse"));
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return false;
+    QString fichier = dialogue.selectedFiles().constFirst();
+    if (fichier.isEmpty())
+        return false;
+    if (QFileInfo(fichier).suffix().isEmpty())
+        fichier += QStringLiteral(".qse");
+    // The file holds its identifier; only a stored search keeps it.
+    recherche.setId(fichier);
+    if (!ecrire(recherche, fichier)) {
+        recherche.setId(QString());
+        return false;
     }
-    return ecrire(recherche, recherche.getId());
+    return true;
 }
 
 QuerySearch *StrategieEnregistrementFichier::lire(const QString &fichier)

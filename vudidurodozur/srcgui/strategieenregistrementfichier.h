@@ -14,7 +14,7 @@ class QIODevice;
  *
  * Saving a search without identifier asks for a file name (a modal file
  * dialog, starting in the strategy's directory; ".qse" is added to a name
- * typed without extension). A save is atomic: the file is written whole
+ * typed without extension, and the dialog asks before replacing a file). A save is atomic: the file is written whole
  * under a temporary name and only then put in place, so a failed save
  * (the core's writer refusing the search, a full disk, a directory that
  * cannot be written) leaves the earlier file as it was and answers false.
