@@ -86,9 +86,18 @@ ReponseModale::Action ReponseModale::fichiers(const QStringList &chemins)
             modal->close();
             return;
         }
+        // Typed into the name box, whatever has the focus: selectFile()
+        // leaves the box alone while it has the focus, as it has once the
+        // dialog is active, and the dialog would then answer its directory.
+        auto *saisie = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (!saisie) {
+            modal->close();
+            return;
+        }
+        saisie->setFocus(Qt::OtherFocusReason);
         if (chemins.size() == 1) {
-            dialogue->selectFile(chemins.first());
-        } else if (auto *saisie = dialogue->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+            saisie->setText(chemins.first());
+        } else {
             QStringList entre;
             for (const QString &chemin : chemins)
                 entre.append(QLatin1Char('"') + chemin + QLatin1Char('"'));
