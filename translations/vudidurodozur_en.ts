@@ -10,6 +10,110 @@
     </message>
 </context>
 <context>
+    <name>DialogEditFieldDescriptor</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="14"/>
+        <source>Dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="22"/>
+        <source>Field Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="39"/>
+        <source>Presentation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="56"/>
+        <source>ToolTip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="73"/>
+        <source>Construction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="90"/>
+        <source>iltrage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="107"/>
+        <source>Where</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="124"/>
+        <source>Mailing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="151"/>
+        <source>Tables liees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="168"/>
+        <source>Select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="185"/>
+        <source>NomTableTemp</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogEditionNomRecherche</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="14"/>
+        <source>Libelle et description de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="20"/>
+        <source>Libelle de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="32"/>
+        <source>Description de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="38"/>
+        <source>Saisie du libellé de la recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="39"/>
+        <source>Il faut fournir un libellé pour la recherhce</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>DialogSelectionRecherche</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="14"/>
+        <source>Chargement recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="28"/>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="50"/>
+        <source>Description</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QWidget</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="38"/>
@@ -19,6 +123,14 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="39"/>
         <source>La date de débt doit être antérieure à la date de fin</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>StrategieEnregistrementFichier</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementfichier.cpp" line="70"/>
+        <source>Sélection du fichier</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -647,53 +759,185 @@ p, li { white-space: pre-wrap; }
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="127"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="122"/>
         <source>Et/Ou</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="129"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="124"/>
         <source>Créer et/ou</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="131"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="126"/>
         <source>Ajouter critére</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="133"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="128"/>
         <source>Modifier critére</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="135"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="130"/>
         <source>Supprimer critére</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="787"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="775"/>
         <source>Ordre Ascendant/Descendant</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="924"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="912"/>
         <source>Modification d&apos;un critére</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="925"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="913"/>
         <source>Le champ « %1 » de ce critére ne peut pas être modifié ici : ce critére peut seulement être supprimé.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="950"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="938"/>
         <source>Suppression d&apos;un critére</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="951"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="939"/>
         <source>Confirmez-vous la suppression du critére &apos;%1&apos;?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>WidgetRechercheAvance</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.ui" line="14"/>
+        <source>Form</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.ui" line="20"/>
+        <source>Recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="78"/>
+        <source>Menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="86"/>
+        <source>Nouveau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="88"/>
+        <source>Ouvrir</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="91"/>
+        <source>Enregistrer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="93"/>
+        <source>Enregistrer Sous</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="96"/>
+        <source>Fermer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="99"/>
+        <source>Supprimer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="102"/>
+        <source>Exporter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="104"/>
+        <source>Importer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
+        <source>Recherche modifiée</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
+        <source>La recherche a été modifiée. Voulez-vous l&apos;enregistrer?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="290"/>
+        <source>Suppression d&apos;une recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="291"/>
+        <source>Confirmez-vous la suppression de la recherche?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="311"/>
+        <source>Nom du fichier d&apos;export</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="317"/>
+        <source>Export d&apos;une recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="318"/>
+        <source>L&apos;exportation vers le fichier &apos;%1&apos; a échoué : %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="326"/>
+        <source>Nom du fichier à importer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="333"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="351"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="358"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="365"/>
+        <source>Import d&apos;une recherche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="334"/>
+        <source>%1 L&apos;importation s&apos;arrête à ce fichier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="351"/>
+        <source>L&apos;importation du fichier a échoué</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="359"/>
+        <source>La stratégie d&apos;enregistrement n&apos;est pas définie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="362"/>
+        <source>L&apos;importation du fichier &apos;%1&apos; a réussi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="366"/>
+        <source>L&apos;importation du fichier &apos;%1&apos; a échoué</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
