@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 
@@ -155,7 +156,7 @@ private:
 
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<WidgetEditionRecherche> mEditeur;
-    QList<QWidget *> mFenetresDeDepart;
+    FenetresDeDepart mFenetresDeDepart;
 };
 
 void TstArbreCriteres::initTestCase()
@@ -163,7 +164,7 @@ void TstArbreCriteres::initTestCase()
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
     mGestionnaire = Fixtures::gestionnaire();
-    mFenetresDeDepart = QApplication::topLevelWidgets();
+    mFenetresDeDepart.noter();
 }
 
 // The search of every test: an AND root holding a text criterion on the
@@ -210,11 +211,7 @@ void TstArbreCriteres::init()
 void TstArbreCriteres::cleanup()
 {
     mEditeur.reset();
-    const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
-    for (QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetresDeDepart.contains(fenetre), fenetre->metaObject()->className());
-        QVERIFY(!fenetre->isVisible());
-    }
+    mFenetresDeDepart.verifier();
 }
 
 void TstArbreCriteres::clicDroit(const QPoint &position)

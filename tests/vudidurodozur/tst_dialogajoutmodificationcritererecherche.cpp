@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 
@@ -130,7 +131,7 @@ private:
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<GestionnaireChampsRecherches> mAutreGestionnaire;
     std::unique_ptr<DialogAjoutModificationCritereRecherche> mDialogue;
-    QWidgetList mPrototypes;
+    FenetresDeDepart mPrototypes;
 };
 
 template<class T>
@@ -147,7 +148,7 @@ void TstDialogAjoutModificationCritereRecherche::initTestCase()
 {
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
-    mPrototypes = QApplication::topLevelWidgets();
+    mPrototypes.noter();
 
     mGestionnaire = Fixtures::gestionnaire();
     QVERIFY(mGestionnaire->ajouterChamp(
@@ -158,12 +159,7 @@ void TstDialogAjoutModificationCritereRecherche::cleanup()
 {
     mDialogue.reset();
     mAutreGestionnaire.reset();
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mPrototypes.contains(fenetre),
-                 qPrintable(QString::fromLatin1(fenetre->metaObject()->className())));
-        QVERIFY2(!fenetre->isVisible(), qPrintable(fenetre->objectName()));
-    }
+    mPrototypes.verifier();
 }
 
 void TstDialogAjoutModificationCritereRecherche::ouvrir(const GestionnaireChampsRecherches &gestionnaire)

@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 
@@ -169,25 +170,18 @@ private Q_SLOTS:
     void writingIntoACopyLeavesTheManagersField();
 
 private:
-    QWidgetList mFenetres;
+    FenetresDeDepart mFenetres;
 };
 
 void TstDialogEditFieldDescriptor::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    mFenetres = QApplication::topLevelWidgets();
+    mFenetres.noter();
 }
 
 void TstDialogEditFieldDescriptor::cleanup()
 {
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetres.contains(fenetre),
-                 qPrintable(QStringLiteral("left open: %1 %2")
-                                .arg(QString::fromLatin1(fenetre->metaObject()->className()),
-                                     fenetre->objectName())));
-        QVERIFY2(!fenetre->isVisible(), qPrintable(fenetre->objectName()));
-    }
+    mFenetres.verifier();
 }
 
 // --- The form --------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "reponsemodale.h"
 
 #include <dialogeditionnomrecherche.h>
@@ -138,25 +139,18 @@ private Q_SLOTS:
     void textsTranslatedInTheDialogContext();
 
 private:
-    QWidgetList mFenetres;
+    FenetresDeDepart mFenetres;
 };
 
 void TstDialogEditionNomRecherche::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    mFenetres = QApplication::topLevelWidgets();
+    mFenetres.noter();
 }
 
 void TstDialogEditionNomRecherche::cleanup()
 {
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetres.contains(fenetre),
-                 qPrintable(QStringLiteral("left open: %1 %2")
-                                .arg(QString::fromLatin1(fenetre->metaObject()->className()),
-                                     fenetre->objectName())));
-        QVERIFY2(!fenetre->isVisible(), qPrintable(fenetre->objectName()));
-    }
+    mFenetres.verifier();
 }
 
 void TstDialogEditionNomRecherche::form()

@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 #include "strategiememoire.h"
@@ -130,7 +131,7 @@ private:
 
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<StrategieComptee> mStrategie;
-    QWidgetList mFenetres;
+    FenetresDeDepart mFenetres;
 };
 
 template<class T> T *TstDialogSelectionRecherche::enfant(const QWidget *parent, const QString &nom)
@@ -168,7 +169,7 @@ void TstDialogSelectionRecherche::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     mGestionnaire = Fixtures::gestionnaire();
-    mFenetres = QApplication::topLevelWidgets();
+    mFenetres.noter();
 }
 
 void TstDialogSelectionRecherche::init()
@@ -181,14 +182,7 @@ void TstDialogSelectionRecherche::cleanup()
 {
     mStrategie.reset();
     QCOMPARE(RechercheComptee::sVivantes, 0);
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetres.contains(fenetre),
-                 qPrintable(QStringLiteral("left open: %1 %2")
-                                .arg(QString::fromLatin1(fenetre->metaObject()->className()),
-                                     fenetre->objectName())));
-        QVERIFY2(!fenetre->isVisible(), qPrintable(fenetre->objectName()));
-    }
+    mFenetres.verifier();
 }
 
 void TstDialogSelectionRecherche::form()

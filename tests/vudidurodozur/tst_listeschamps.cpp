@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "reponsemodale.h"
 
 #include <activablefield.h>
@@ -151,7 +152,7 @@ private:
     void clicDroit(QListWidget *l, const QPoint &position, const QString &moyen);
     QPoint sousLesItems(const QListWidget *l) const;
 
-    QList<QWidget *> mFenetresDeDepart;
+    FenetresDeDepart mFenetresDeDepart;
     // The manager outlives the editor, which points at its descriptors.
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     QList<const FieldDescriptor *> mChamps;
@@ -160,7 +161,7 @@ private:
 
 void TstListesChamps::initTestCase()
 {
-    mFenetresDeDepart = QApplication::topLevelWidgets();
+    mFenetresDeDepart.noter();
 }
 
 void TstListesChamps::cleanup()
@@ -168,11 +169,7 @@ void TstListesChamps::cleanup()
     mEditeur.reset();
     mChamps.clear();
     mGestionnaire.reset();
-    const QList<QWidget *> fenetres = QApplication::topLevelWidgets();
-    for (QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetresDeDepart.contains(fenetre), fenetre->metaObject()->className());
-        QVERIFY(!fenetre->isVisible());
-    }
+    mFenetresDeDepart.verifier();
 }
 
 // A manager with fields "Champ 1" to "Champ <nombre>", entered in reverse so

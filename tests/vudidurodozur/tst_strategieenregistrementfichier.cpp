@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 
@@ -172,7 +173,7 @@ private:
     QByteArray document(const QString &nom) const { return Fixtures::ecrire(*recherche(nom), 1); }
 
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
-    QWidgetList mFenetres;
+    FenetresDeDepart mFenetres;
 };
 
 Q_DECLARE_METATYPE(TstStrategieEnregistrementFichier::Cause)
@@ -182,16 +183,12 @@ void TstStrategieEnregistrementFichier::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     mGestionnaire = Fixtures::gestionnaire();
-    mFenetres = QApplication::topLevelWidgets();
+    mFenetres.noter();
 }
 
 void TstStrategieEnregistrementFichier::cleanup()
 {
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetres.contains(fenetre), fenetre->metaObject()->className());
-        QVERIFY(!fenetre->isVisible());
-    }
+    mFenetres.verifier();
 }
 
 std::unique_ptr<QuerySearch> TstStrategieEnregistrementFichier::recherche(const QString &nom,

@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 
@@ -336,7 +337,7 @@ private:
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<GestionnaireChampsRecherches> mAutre;
     FieldDescriptor mEtranger;
-    QWidgetList mFenetres;
+    FenetresDeDepart mFenetres;
     QTemporaryDir mDossier;
 };
 
@@ -495,7 +496,7 @@ void TstWidgetEditionRecherche::initTestCase()
     mEtranger.setTypeFiltrage(QStringLiteral("FILTRAGE_CHAINE"));
 
     // The registry's prototype editors are parentless widgets that are never shown.
-    mFenetres = QApplication::topLevelWidgets();
+    mFenetres.noter();
 }
 
 void TstWidgetEditionRecherche::init()
@@ -505,14 +506,7 @@ void TstWidgetEditionRecherche::init()
 
 void TstWidgetEditionRecherche::cleanup()
 {
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetres.contains(fenetre),
-                 qPrintable(QStringLiteral("left open: %1 %2")
-                                .arg(QString::fromLatin1(fenetre->metaObject()->className()),
-                                     fenetre->objectName())));
-        QVERIFY2(!fenetre->isVisible(), qPrintable(fenetre->objectName()));
-    }
+    mFenetres.verifier();
 }
 
 // --- The form --------------------------------------------------------------

@@ -1,3 +1,4 @@
+#include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
 #include "strategiememoire.h"
@@ -380,7 +381,7 @@ private:
     QuerySearch *brouillon() const;
     QString fichier(const QString &nom, const QByteArray &contenu) const;
 
-    QWidgetList mFenetresInitiales;
+    FenetresDeDepart mFenetresInitiales;
     std::unique_ptr<QTemporaryDir> mDossier;
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<StrategieMemoire> mStrategie;
@@ -543,7 +544,7 @@ void TstWidgetRechercheAvance::initTestCase()
     QStandardPaths::setTestModeEnabled(true);
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
-    mFenetresInitiales = QApplication::topLevelWidgets();
+    mFenetresInitiales.noter();
 }
 
 void TstWidgetRechercheAvance::init()
@@ -577,12 +578,7 @@ void TstWidgetRechercheAvance::cleanup()
     mStrategie.reset();
     mGestionnaire.reset();
     mDossier.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const QWidgetList fenetres = QApplication::topLevelWidgets();
-    for (const QWidget *fenetre : fenetres) {
-        QVERIFY2(mFenetresInitiales.contains(fenetre), fenetre->metaObject()->className());
-        QVERIFY2(!fenetre->isVisible(), fenetre->metaObject()->className());
-    }
+    mFenetresInitiales.verifier();
 }
 
 // --- The form and the toolbar ---------------------------------------------------------------
