@@ -1,6 +1,7 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
@@ -43,25 +44,6 @@ FieldDescriptor nouveauChamp(const QString &nom, const QString &presentation, co
     d.setPresentation(presentation);
     d.setTypeFiltrage(type);
     return d;
-}
-
-// Types @p texte key by key; characters beyond ASCII come as text only, as
-// an input method would give them.
-void taper(QWidget *cible, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(cible, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Near the indicator: a stretched radio button or check box only takes
-// clicks there.
-void cliquer(QAbstractButton *bouton)
-{
-    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
 }
 
 } // namespace
@@ -249,7 +231,7 @@ void TstDialogAjoutModificationCritereRecherche::remplacerTexte(const QString &t
 
 void TstDialogAjoutModificationCritereRecherche::saisirEgal(int valeur)
 {
-    cliquer(controle<QRadioButton>(QStringLiteral("mRbEqual")));
+    cliquerIndicateur(controle<QRadioButton>(QStringLiteral("mRbEqual")));
     auto *boite = controle<QSpinBox>(QStringLiteral("mSbEqual"));
     QTest::keyClick(boite, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(boite, QString::number(valeur));
@@ -530,7 +512,7 @@ void TstDialogAjoutModificationCritereRecherche::editorsKeepTheirContentAcrossSw
         choisirChamp(QStringLiteral("Visites"));
         saisirEgal(12);
         choisirChamp(QStringLiteral("Abonnement actif"));
-        cliquer(controle<QRadioButton>(QStringLiteral("mRbNON")));
+        cliquerIndicateur(controle<QRadioButton>(QStringLiteral("mRbNON")));
 
         choisirChamp(QStringLiteral("Nom"));
         QCOMPARE(controle<QComboBox>(QStringLiteral("mCbOperateur"))->currentIndex(), 5);
@@ -724,7 +706,7 @@ void TstDialogAjoutModificationCritereRecherche::setCritereResetsEveryEditorThen
     saisirEgal(7);
     QWidget *pageVisites = pile()->currentWidget();
     choisirChamp(QStringLiteral("Abonnement actif"));
-    cliquer(controle<QRadioButton>(QStringLiteral("mRbNON")));
+    cliquerIndicateur(controle<QRadioButton>(QStringLiteral("mRbNON")));
     QWidget *pageActif = pile()->currentWidget();
 
     CritereChaine existant(&prenom);

@@ -1,13 +1,14 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
+#include "traducteurmarquant.h"
 
 #include <dialogeditfielddescriptor.h>
 #include <fielddescriptor.h>
 #include <gestionnairechampsrecherches.h>
 
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -113,31 +114,8 @@ void remplacer(QLineEdit *ligne, const QString &texte)
     ligne->setFocus();
     QTest::keyClick(ligne, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(ligne, Qt::Key_Backspace);
-    // Characters beyond ASCII come as text only, as an input method gives them.
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(ligne, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, ligne, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    taper(ligne, texte);
 }
-
-// Marks every text of the dialog's translation context.
-class TraducteurMarquant : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "DialogEditFieldDescriptor") == 0)
-            return marquer(QString::fromUtf8(source));
-        return QString();
-    }
-    static QString marquer(const QString &texte)
-    {
-        return QStringLiteral("⟪") + texte + QStringLiteral("⟫");
-    }
-};
 
 } // namespace
 
@@ -482,7 +460,7 @@ void TstDialogEditFieldDescriptor::languageChangeRetranslates()
     for (const QString &t : origine)
         marques << TraducteurMarquant::marquer(t);
 
-    TraducteurMarquant traducteur;
+    TraducteurMarquant traducteur("DialogEditFieldDescriptor");
     QVERIFY(QCoreApplication::installTranslator(&traducteur));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QStringList traduits = textes();

@@ -1,11 +1,12 @@
 #include "fenetres.h"
 #include "reponsemodale.h"
+#include "saisie.h"
+#include "traducteurmarquant.h"
 
 #include <dialogeditionnomrecherche.h>
 
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialogButtonBox>
@@ -18,20 +19,6 @@ namespace {
 
 const QString sTitreMessage = QStringLiteral("Saisie du libellé de la recherche");
 const QString sTexteMessage = QStringLiteral("Il faut fournir un libellé pour la recherhce");
-
-// Types @p texte key by key; characters beyond ASCII come as text only,
-// as an input method would give them.
-void taper(QWidget *cible, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c == QLatin1Char('\n'))
-            QTest::keyClick(cible, Qt::Key_Return);
-        else if (c.unicode() < 0x80)
-            QTest::keyClick(cible, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
 
 QWidget *enfant(const QWidget *parent, const char *nom)
 {
@@ -78,23 +65,6 @@ QWidget *suivant(QWidget *depuis)
         w = w->nextInFocusChain();
     return w;
 }
-
-// Marks every text of the dialog's translation context.
-class TraducteurMarquant : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "DialogEditionNomRecherche") == 0)
-            return marquer(QString::fromUtf8(source));
-        return QString();
-    }
-    static QString marquer(const QString &texte)
-    {
-        return QStringLiteral("⟪") + texte + QStringLiteral("⟫");
-    }
-};
 
 // Clicks Ok on each information box and records the window it was shown over.
 class ReponseMessage
@@ -359,7 +329,7 @@ void TstDialogEditionNomRecherche::cancelWithEmptyNameShowsNoMessage()
 void TstDialogEditionNomRecherche::textsTranslatedInTheDialogContext()
 {
     const auto m = &TraducteurMarquant::marquer;
-    TraducteurMarquant traducteur;
+    TraducteurMarquant traducteur("DialogEditionNomRecherche");
     QVERIFY(QCoreApplication::installTranslator(&traducteur));
     QStringList textes;
     QString titreMessage;

@@ -2,6 +2,7 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
 #include "strategiememoire.h"
+#include "traducteurmarquant.h"
 
 #include <critereoperateur.h>
 #include <dialogselectionrecherche.h>
@@ -10,7 +11,6 @@
 
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
-#include <QtCore/QTranslator>
 #include <QtGui/QTextCursor>
 #include <QtGui/QTextDocument>
 #include <QtTest/QTest>
@@ -73,23 +73,6 @@ public:
     int lectures = 0;
     QStringList demandes;
     QSet<QString> illisibles;
-};
-
-// Marks every text of the dialog's translation context.
-class TraducteurMarquant : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "DialogSelectionRecherche") == 0)
-            return marquer(QString::fromUtf8(source));
-        return QString();
-    }
-    static QString marquer(const QString &texte)
-    {
-        return QStringLiteral("⟪") + texte + QStringLiteral("⟫");
-    }
 };
 
 } // namespace
@@ -532,7 +515,7 @@ void TstDialogSelectionRecherche::languageChangeRetranslates()
     auto *boite = enfant<QTextEdit>(&dialogue, "mTeDescription");
     const QString html = boite->toHtml();
 
-    TraducteurMarquant traducteur;
+    TraducteurMarquant traducteur("DialogSelectionRecherche");
     QVERIFY(QCoreApplication::installTranslator(&traducteur));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     const QStringList traduits = {dialogue.windowTitle(), label->text(), groupe->title()};

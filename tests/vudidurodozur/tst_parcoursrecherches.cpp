@@ -10,6 +10,7 @@
 
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
@@ -110,25 +111,6 @@ Action cliquerDialogue(QDialogButtonBox::StandardButton quel)
         else
             dialogue->close();
     };
-}
-
-// Types @p texte key by key; characters beyond ASCII come as text only,
-// as an input method would give them.
-void taper(QWidget *cible, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(cible, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Near the indicator: a radio button or a check box stretched by its row
-// takes clicks on its indicator only.
-void cliquerIndicateur(QAbstractButton *b)
-{
-    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(8, b->height() / 2));
 }
 
 // Picks @p texte in @p combo with the keyboard, from the first item down.

@@ -1,4 +1,5 @@
 #include "fixtures.h"
+#include "saisie.h"
 
 #include <criterebooleen.h>
 #include <widgetcriterebooleen.h>
@@ -53,8 +54,7 @@ void TstWidgetCritereBooleen::cliquer(const char *bouton)
 {
     auto *radio = mEditeur->findChild<QRadioButton *>(QLatin1String(bouton));
     QVERIFY(radio);
-    // On the indicator: the centre of a stretched button is empty space.
-    QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+    cliquerIndicateur(radio);
 }
 
 void TstWidgetCritereBooleen::newEditorSaysYes()

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criterechaine.h>
 #include <widgetcriterechaine.h>
@@ -74,15 +75,13 @@ void TstWidgetCritereChaine::taper(const QString &contenu)
     texte()->setFocus();
     texte()->selectAll();
     QTest::keyClick(texte(), Qt::Key_Delete);
-    // keyClicks() only knows ASCII; accented letters come as typed text.
-    for (const QChar c : contenu)
-        QTest::sendKeyEvent(QTest::Click, texte(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    ::taper(texte(), contenu); // the shared helper, hidden by this member
     QCOMPARE(texte()->text(), contenu);
 }
 
 void TstWidgetCritereChaine::cliquerInversion()
 {
-    QTest::mouseClick(inversion(), Qt::LeftButton, {}, QPoint(8, inversion()->height() / 2));
+    cliquerIndicateur(inversion());
 }
 
 void TstWidgetCritereChaine::newEditor()

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criteredate.h>
 #include <critereentier.h>
@@ -125,12 +126,6 @@ QList<QCheckBox *> cochesDuMode(const QWidget *editeur, Mode m)
 }
 
 // --- What a user does -------------------------------------------------------
-
-// Radio buttons and ticks carry no text: the click lands on the indicator.
-void cliquer(QAbstractButton *bouton)
-{
-    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
-}
 
 // Arrow keys on the focused combo: each step that moves the current item
 // emits activated(), as a real key press does. False when the item cannot
@@ -511,18 +506,18 @@ void TstWidgetCritereDate::allerRetour()
 
     // A user builds the criterion (from "between" first, so that the mode changes).
     WidgetCritereDate *saisie = ouvrir();
-    cliquer(radio(saisie, Entre));
-    cliquer(radio(saisie, m));
+    cliquerIndicateur(radio(saisie, Entre));
+    cliquerIndicateur(radio(saisie, m));
     const QList<QCheckBox *> cochesSaisie = cochesDuMode(saisie, m);
     for (int i = 0; i < cochesSaisie.size(); ++i) {
         if (coches.at(i))
-            cliquer(cochesSaisie.at(i));
+            cliquerIndicateur(cochesSaisie.at(i));
         QCOMPARE(cochesSaisie.at(i)->isChecked(), coches.at(i));
     }
     for (int i = 0; i < rangees.size(); ++i)
         QVERIFY(saisirBorne(saisie, rangees.at(i), items.at(i), valeurs.at(i)));
     if (inverse)
-        cliquer(enfant<QCheckBox>(saisie, "mCbInversion"));
+        cliquerIndicateur(enfant<QCheckBox>(saisie, "mCbInversion"));
     verifierActives(saisie, m);
     if (QTest::currentTestFailed())
         return;
@@ -536,17 +531,17 @@ void TstWidgetCritereDate::allerRetour()
     // The second editor holds the mode with the opposite ticks, other units
     // and the opposite inversion, then another mode.
     WidgetCritereDate *relu = ouvrir();
-    cliquer(radio(relu, m));
+    cliquerIndicateur(radio(relu, m));
     const QList<QCheckBox *> cochesRelu = cochesDuMode(relu, m);
     for (int i = 0; i < cochesRelu.size(); ++i) {
         if (!coches.at(i))
-            cliquer(cochesRelu.at(i));
+            cliquerIndicateur(cochesRelu.at(i));
     }
     for (int i = 0; i < rangees.size(); ++i)
         QVERIFY(choisir(ligne(relu, rangees.at(i)).unite, items.at(i) == ItemDate ? ItemMois : ItemDate));
     if (!inverse)
-        cliquer(enfant<QCheckBox>(relu, "mCbInversion"));
-    cliquer(radio(relu, m == Entre ? Egal : Entre));
+        cliquerIndicateur(enfant<QCheckBox>(relu, "mCbInversion"));
+    cliquerIndicateur(radio(relu, m == Entre ? Egal : Entre));
 
     relu->setCritere(*ecrit);
 
@@ -592,7 +587,7 @@ void TstWidgetCritereDate::basculeDatePeriode()
     QFETCH(int, rangee);
     QFETCH(bool, coteDroit);
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Mode(mode)));
+    cliquerIndicateur(radio(e, Mode(mode)));
     const Ligne l = ligne(e, Rangee(rangee));
 
     const auto borneEcrite = [&](QVariant &valeur, int &unite) {
@@ -650,8 +645,8 @@ void TstWidgetCritereDate::etatsActives()
     QFETCH(int, mode);
     WidgetCritereDate *e = ouvrir();
     // From another mode, so that every mode's click changes something.
-    cliquer(radio(e, mode == Entre ? Egal : Entre));
-    cliquer(radio(e, Mode(mode)));
+    cliquerIndicateur(radio(e, mode == Entre ? Egal : Entre));
+    cliquerIndicateur(radio(e, Mode(mode)));
     verifierActives(e, Mode(mode));
     if (QTest::currentTestFailed())
         return;
@@ -681,7 +676,7 @@ void TstWidgetCritereDate::uniteDateHeureLueCommeDate()
     const Rangee r = droite ? RangeeEgal : RangeeSup;
 
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Mode(mode)));
+    cliquerIndicateur(radio(e, Mode(mode)));
     QVERIFY(choisir(ligne(e, r).unite, ItemMois));
     verifierAffichage(e, r, ItemMois);
     if (QTest::currentTestFailed())
@@ -726,7 +721,7 @@ void TstWidgetCritereDate::uniteHorsTable()
     const Rangee r = droite ? RangeeInf : RangeeSup;
 
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Mode(mode)));
+    cliquerIndicateur(radio(e, Mode(mode)));
     QVERIFY(saisirBorne(e, r, ItemJours, QVariant(12)));
 
     e->setCritere(droite ? *nouveauCritere(0, QVariant(), 0, 3, valeurChargee, unite)
@@ -765,7 +760,7 @@ void TstWidgetCritereDate::compteBorneAuChargement()
     QFETCH(int, affiche);
     const QDate saisie(2001, 9, 11);
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Egal));
+    cliquerIndicateur(radio(e, Egal));
     QVERIFY(saisirBorne(e, RangeeEgal, ItemDate, QVariant(saisie)));
 
     e->setCritere(*nouveauCritere(0, QVariant(), 0, 2, QVariant(charge), 8));
@@ -798,8 +793,8 @@ void TstWidgetCritereDate::paireDeReglesInconnue()
     QFETCH(int, regleG);
     QFETCH(int, regleD);
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Sup));
-    cliquer(enfant<QCheckBox>(e, "mRbSupStrict"));
+    cliquerIndicateur(radio(e, Sup));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbSupStrict"));
     QVERIFY(saisirBorne(e, RangeeSup, ItemSemaines, QVariant(-3)));
     std::unique_ptr<CritereRecherche> avant(e->critere());
 
@@ -822,8 +817,8 @@ void TstWidgetCritereDate::paireDeReglesInconnue()
 void TstWidgetCritereDate::critereDUnAutreGenreIgnore()
 {
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Inf));
-    cliquer(enfant<QCheckBox>(e, "mRbInfStrict"));
+    cliquerIndicateur(radio(e, Inf));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbInfStrict"));
     QVERIFY(saisirBorne(e, RangeeInf, ItemJours, QVariant(5)));
 
     CritereEntier entier(&champ(Fixtures::Visites));
@@ -841,7 +836,7 @@ void TstWidgetCritereDate::critereDUnAutreGenreIgnore()
     if (QTest::currentTestFailed())
         return;
     // The other field's name was not taken for the labels either.
-    cliquer(enfant<QCheckBox>(e, "mRbInfStrict"));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbInfStrict"));
     QCOMPARE(libelle(e, "mLbInf"), " <= (avant)");
 }
 
@@ -859,8 +854,8 @@ void TstWidgetCritereDate::libellesFormulaireJusquAUneCoche()
 
     // Checking then unchecking a tick leaves every tick as it was, but the
     // labels now carry the field's presentation.
-    cliquer(enfant<QCheckBox>(e, "mRbInfStrict"));
-    cliquer(enfant<QCheckBox>(e, "mRbInfStrict"));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbInfStrict"));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbInfStrict"));
     QVERIFY(!enfant<QCheckBox>(e, "mRbInfStrict")->isChecked());
     QCOMPARE(libellesBornes(e),
              QStringList({"Date de naissance <= (avant)", "Date de naissance >= (aprés)",
@@ -898,8 +893,8 @@ void TstWidgetCritereDate::libellesSelonLesCoches()
     WidgetCritereDate *e = ouvrir(Fixtures::DerniereVisite);
     e->setCritere(*nouveauCritere(1, QVariant(), 0, 1, QVariant(), 0, false,
                                   Fixtures::DerniereVisite));
-    cliquer(radio(e, Mode(mode)));
-    cliquer(enfant<QCheckBox>(e, qPrintable(coche)));
+    cliquerIndicateur(radio(e, Mode(mode)));
+    cliquerIndicateur(enfant<QCheckBox>(e, qPrintable(coche)));
     QVERIFY(enfant<QCheckBox>(e, qPrintable(coche))->isChecked());
     QCOMPARE(libellesBornes(e), libelles);
 }
@@ -909,9 +904,9 @@ void TstWidgetCritereDate::libellesSelonLesCoches()
 void TstWidgetCritereDate::libellesSansPresentation()
 {
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Entre));
-    cliquer(enfant<QCheckBox>(e, "mRbBetweenMin"));
-    cliquer(enfant<QCheckBox>(e, "mRbBetweenMax"));
+    cliquerIndicateur(radio(e, Entre));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbBetweenMin"));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mRbBetweenMax"));
     QCOMPARE(libellesBornes(e),
              QStringList({" <= (avant)", " >= (aprés)", " > (aprés)", "et < (avant)"}));
 }
@@ -940,16 +935,16 @@ void TstWidgetCritereDate::clearRevientAEstDefini()
     const Mode modes[] = {Egal, Inf, Sup, Entre, Entre};
     const int items[] = {ItemAnnees, ItemTrimestres, ItemMois, ItemSemaines, ItemJours};
     for (int i = 0; i < 5; ++i) {
-        cliquer(radio(e, modes[i]));
+        cliquerIndicateur(radio(e, modes[i]));
         QVERIFY(saisirBorne(e, periodes[i], ItemDate, QVariant(ancienne)));
         QVERIFY(saisirBorne(e, periodes[i], items[i], QVariant(10 + i)));
     }
     for (const Mode m : {Inf, Sup, Entre}) {
-        cliquer(radio(e, m));
+        cliquerIndicateur(radio(e, m));
         for (QCheckBox *coche : cochesDuMode(e, m))
-            cliquer(coche);
+            cliquerIndicateur(coche);
     }
-    cliquer(enfant<QCheckBox>(e, "mCbInversion"));
+    cliquerIndicateur(enfant<QCheckBox>(e, "mCbInversion"));
 
     e->clear();
 
@@ -1002,7 +997,7 @@ void TstWidgetCritereDate::verifierCritereAccepteTout()
     QFETCH(int, itemMax);
     QFETCH(QVariant, max);
     WidgetCritereDate *e = ouvrir();
-    cliquer(radio(e, Mode(mode)));
+    cliquerIndicateur(radio(e, Mode(mode)));
     if (mode == Entre) {
         QVERIFY(saisirBorne(e, RangeeEntreMin, itemMin, min));
         QVERIFY(saisirBorne(e, RangeeEntreMax, itemMax, max));
@@ -1037,7 +1032,7 @@ void TstWidgetCritereDate::critereNulSansCritereDate()
     descripteur->setTypeFiltrage(typeFiltrage);
     WidgetCritereDate *e = ouvrir(*descripteur);
     QCOMPARE(&e->descripteur(), descripteur);
-    cliquer(radio(e, Egal));
+    cliquerIndicateur(radio(e, Egal));
     QVERIFY(e->critere() == nullptr);
 }
 

@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criterechaine.h>
 #include <critereentier.h>
@@ -45,18 +46,6 @@ QString modeDe(const QString &controle)
             return it.key();
     }
     return QString();
-}
-
-// Types @p texte key by key; characters beyond ASCII come as text only,
-// as an input method would give them.
-void taper(QWidget *cible, const QString &texte)
-{
-    for (const QChar c : texte) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(cible, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
 }
 
 // Makes the registry's prototype reachable from a test.
@@ -146,12 +135,9 @@ T *TstWidgetCritereEntier::enfant(const QString &nom, const QWidget *editeur) co
     return trouve;
 }
 
-// Near the indicator: a radio button without text is stretched by its row,
-// and only the indicator takes clicks.
 void TstWidgetCritereEntier::cliquer(const QString &nom)
 {
-    auto *bouton = enfant<QAbstractButton>(nom);
-    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
+    cliquerIndicateur(enfant<QAbstractButton>(nom));
 }
 
 void TstWidgetCritereEntier::choisirMode(const QString &mode)

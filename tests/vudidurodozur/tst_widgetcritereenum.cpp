@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <critereenum.h>
 #include <critereenumdow.h>
@@ -112,7 +113,7 @@ void TstWidgetCritereEnum::userChecksInAnyOrder()
     basculer(1);
     basculer(6);
     basculer(6); // checked then unchecked again
-    QTest::mouseClick(inversion(), Qt::LeftButton, {}, QPoint(8, inversion()->height() / 2));
+    cliquerIndicateur(inversion());
 
     ReponseModale aucune([](QWidget *modal) { modal->close(); });
     QVERIFY(mEditeur->verifierCritere());

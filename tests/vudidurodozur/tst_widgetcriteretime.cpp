@@ -1,5 +1,6 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <criteretime.h>
 #include <widgetcriteretime.h>
@@ -133,7 +134,7 @@ void TstWidgetCritereTime::typedTimesRoundTrip()
     QCOMPARE(debut()->time(), heureDebut);
     QCOMPARE(fin()->time(), heureFin);
     if (inverse)
-        QTest::mouseClick(inversion(), Qt::LeftButton, {}, QPoint(8, inversion()->height() / 2));
+        cliquerIndicateur(inversion());
 
     QVERIFY(mEditeur->verifierCritere());
     std::unique_ptr<CritereRecherche> critere(mEditeur->critere());

@@ -1,6 +1,7 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "traducteurmarquant.h"
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
@@ -21,7 +22,6 @@
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTranslator>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -60,25 +60,6 @@ public:
         setNom(nom);
     }
     ~RechercheComptee() override { sDetruites.append(getNom()); }
-};
-
-// Every text of the editor's form, marked, so that a test sees which ones
-// were translated again. The prose of the core is marked too.
-class TraducteurMarquant : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "WidgetEditionRecherche") == 0
-            || qstrcmp(contexte, "QueryToLanguage") == 0)
-            return marquer(QString::fromUtf8(source));
-        return QString();
-    }
-    static QString marquer(const QString &texte)
-    {
-        return QStringLiteral("⟪") + texte + QStringLiteral("⟫");
-    }
 };
 
 const QString sImages = QStringLiteral(":/RavIradivivuVud/images/");
@@ -1858,7 +1839,9 @@ void TstWidgetEditionRecherche::languageChange()
           "mLesFiltres/header"})
         QVERIFY2(traduits.contains(nom), nom);
 
-    TraducteurMarquant traducteur;
+    // The editor's form and the core's prose, so that the prose is seen to be
+    // written again too.
+    TraducteurMarquant traducteur({"WidgetEditionRecherche", "QueryToLanguage"});
     QVERIFY(QCoreApplication::installTranslator(&traducteur));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(textes(), marques);

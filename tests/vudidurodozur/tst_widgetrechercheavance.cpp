@@ -1,7 +1,9 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 #include "strategiememoire.h"
+#include "traducteurmarquant.h"
 
 #include <criterebooleen.h>
 #include <critereoperateur.h>
@@ -20,7 +22,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
-#include <QtCore/QTranslator>
 #include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
@@ -236,23 +237,6 @@ public:
     using WidgetRechercheAvance::WidgetRechercheAvance;
 };
 
-// Marks every text of the widget's own form.
-class TraducteurMarquant : public QTranslator
-{
-public:
-    bool isEmpty() const override { return false; }
-    QString translate(const char *contexte, const char *source, const char *, int) const override
-    {
-        if (qstrcmp(contexte, "WidgetRechercheAvance") == 0)
-            return marquer(QString::fromUtf8(source));
-        return QString();
-    }
-    static QString marquer(const QString &texte)
-    {
-        return QStringLiteral("⟪") + texte + QStringLiteral("⟫");
-    }
-};
-
 // Empty when @p e is the OpenFileException of @p fichier opened for reading,
 // with the throwing function, file and line attached; otherwise what is wrong.
 template<class E> QString examiner(const E &e, const QString &fichier)
@@ -453,7 +437,7 @@ void TstWidgetRechercheAvance::basculerGrouper()
     QVERIFY(boite);
     QVERIFY(boite->isEnabled());
     const bool avant = boite->isChecked();
-    QTest::mouseClick(boite, Qt::LeftButton, Qt::NoModifier, QPoint(8, boite->height() / 2));
+    cliquerIndicateur(boite);
     QCOMPARE(boite->isChecked(), !avant);
 }
 
@@ -1680,7 +1664,7 @@ void TstWidgetRechercheAvance::languageChange()
     const QString titreAvant = zone()->title();
     oublier();
 
-    TraducteurMarquant traducteur;
+    TraducteurMarquant traducteur("WidgetRechercheAvance");
     QVERIFY(QCoreApplication::installTranslator(&traducteur));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     QCOMPARE(mWidget->windowTitle(), TraducteurMarquant::marquer("Form"));

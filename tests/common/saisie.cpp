@@ -1,0 +1,21 @@
+#include "saisie.h"
+
+#include <QtTest/QTest>
+#include <QtWidgets/QAbstractButton>
+
+void taper(QWidget *cible, const QString &texte)
+{
+    for (const QChar c : texte) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(cible, Qt::Key_Return);
+        else if (c.unicode() < 0x80)
+            QTest::keyClick(cible, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, cible, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void cliquerIndicateur(QAbstractButton *bouton)
+{
+    QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
+}
