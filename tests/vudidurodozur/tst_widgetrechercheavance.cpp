@@ -339,6 +339,8 @@ private Q_SLOTS:
 
     void loadFromFileDeletesTheStrategy_data();
     void loadFromFileDeletesTheStrategy();
+    void otherFieldsCloseTheSearch_data();
+    void otherFieldsCloseTheSearch();
     void languageChange_data();
     void languageChange();
 
@@ -1627,6 +1629,52 @@ void TstWidgetRechercheAvance::loadFromFileDeletesTheStrategy()
     QCOMPARE(ecartEtat(Etat::NouvelleRecherche), QString());
     QVERIFY(mWidget->query());
     QCOMPARE(mWidget->query()->gestionnaire(), charge);
+}
+
+void TstWidgetRechercheAvance::otherFieldsCloseTheSearch_data()
+{
+    QTest::addColumn<QString>("par");
+    QTest::addColumn<bool>("fermee");
+
+    QTest::newRow("loadFromFile") << "fichier" << true;
+    QTest::newRow("another manager") << "autre" << true;
+    QTest::newRow("the same manager") << "meme" << false;
+}
+
+void TstWidgetRechercheAvance::otherFieldsCloseTheSearch()
+{
+    // The editor drops a search made over the fields it is leaving: the
+    // state must not go on offering to save or delete it.
+    QFETCH(QString, par);
+    QFETCH(bool, fermee);
+
+    ouvrir(stocker(QStringLiteral("Alpha"), false, QString()), Etat::RechercheOuverte);
+    basculerGrouper();
+    QCOMPARE(mWidget->state(), Etat::RechercheModifiee);
+    oublier();
+
+    auto autre = Fixtures::gestionnaire();
+    if (par == QLatin1String("fichier")) {
+        // loadFromFile() deletes the strategy: give it one of its own.
+        mWidget->setStrategieEnregistrement(new StrategieMemoire(*mGestionnaire));
+        mWidget->loadFromFile(QStringLiteral(SAMPLE_FIELDS_FILE));
+    }
+    else {
+        mWidget->setGestionnaireChamps(par == QLatin1String("autre") ? autre.get() : mGestionnaire.get());
+    }
+
+    if (!fermee) {
+        QCOMPARE(mSignaux, QStringList());
+        QCOMPARE(ecartEtat(Etat::RechercheModifiee), QString());
+        QVERIFY(mWidget->query());
+        return;
+    }
+    QCOMPARE(mSignaux, QStringList{QStringLiteral("etat")});
+    QCOMPARE(ecartEtat(Etat::AucuneRecherche), QString());
+    QVERIFY(!mWidget->query());
+    QCOMPARE(zone()->title(), QString());
+    // Given back before the manager it came from is left.
+    mWidget->setGestionnaireChamps(mGestionnaire.get());
 }
 
 void TstWidgetRechercheAvance::languageChange_data()

@@ -144,6 +144,17 @@ void WidgetRechercheAvance::changeEvent(QEvent *event)
 void WidgetRechercheAvance::setGestionnaireChamps(GestionnaireChampsRecherches *gestionnaire)
 {
     ui->mWidgetRecherche->setGestionnaireChamps(gestionnaire);
+    suivreEditeur();
+}
+
+void WidgetRechercheAvance::suivreEditeur()
+{
+    // Other fields: the editor has dropped its search, which pointed at the
+    // old ones. A state that still offered to save or delete it would lie.
+    if (mEtat != AucuneRecherche && !ui->mWidgetRecherche->query()) {
+        ui->mGbRecherches->setTitle(QString());
+        updateEtatIHM(AucuneRecherche);
+    }
 }
 
 GestionnaireChampsRecherches *WidgetRechercheAvance::gestionnaire() const
@@ -170,7 +181,9 @@ bool WidgetRechercheAvance::loadFromFile(const QString &fichier)
 {
     delete mStrategie;
     mStrategie = nullptr;
-    return ui->mWidgetRecherche->loadFromFile(fichier);
+    const bool charge = ui->mWidgetRecherche->loadFromFile(fichier);
+    suivreEditeur();
+    return charge;
 }
 
 void WidgetRechercheAvance::setQuery(QuerySearch *recherche, EtatIhm etat)

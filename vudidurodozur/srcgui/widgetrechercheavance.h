@@ -57,7 +57,11 @@ public:
     explicit WidgetRechercheAvance(const QString &fichierChamps, QWidget *parent = nullptr);
     ~WidgetRechercheAvance() override;
 
-    /// Hands @p gestionnaire (not owned) to the query editor.
+    /**
+     * Hands @p gestionnaire (not owned) to the query editor. Another
+     * manager than the current one closes the open search, unsaved, as
+     * loadFromFile() does: it was made over the previous fields.
+     */
     void setGestionnaireChamps(GestionnaireChampsRecherches *gestionnaire);
     GestionnaireChampsRecherches *gestionnaire() const;
     /// Uses @p strategie (not owned; may be null); the previous one is left as it is.
@@ -68,7 +72,8 @@ public:
     /**
      * Deletes the storage strategy (it refers to the field manager about to
      * be replaced) and has the query editor load the fields file
-     * @p fichier; the host sets a new strategy afterwards. True when loaded.
+     * @p fichier; the host sets a new strategy afterwards. An open search is
+     * closed, unsaved (state AucuneRecherche). True when loaded.
      */
     bool loadFromFile(const QString &fichier);
 
@@ -123,6 +128,8 @@ protected:
 
 private:
     void init();
+    /// Back to AucuneRecherche when the editor no longer holds a search.
+    void suivreEditeur();
 
     EtatIhm mEtat = AucuneRecherche;
     IStrategieEnregistrement *mStrategie = nullptr;
