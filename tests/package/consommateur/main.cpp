@@ -2,7 +2,11 @@
 #include <initvudidurodozur.h>
 #include <interfacedefinitioncritere.h>
 #include <openfileexception.h>
+#include <querysearch.h>
+#include <strategieenregistrementfichier.h>
+#include <widgetrechercheavance.h>
 
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -22,6 +26,16 @@ int main(int argc, char *argv[])
         if (!editeur)
             return 2;
     }
+    // The widget a host embeds, over a store in a directory.
+    QTemporaryDir dossier;
+    StrategieEnregistrementFichier stockage(dossier.path(), champs);
+    WidgetRechercheAvance recherches;
+    recherches.setGestionnaireChamps(&champs);
+    recherches.setStrategieEnregistrement(&stockage);
+    recherches.setQuery(champs.instancierQuery(QStringLiteral("Essai"), QString(), QString()),
+                        WidgetRechercheAvance::NouvelleRecherche);
+    if (!recherches.query() || recherches.state() != WidgetRechercheAvance::NouvelleRecherche)
+        return 4;
     const TBQ::Exceptions::OpenFileException e(QStringLiteral("x"), QIODevice::ReadOnly);
     return e.whatQString().isEmpty() ? 3 : 0;
 }
