@@ -1,5 +1,6 @@
 #include "widgetcriteredate.h"
 
+#include "formulaires_p.h"
 #include "ui_widgetcriteredate.h"
 
 #include <QtCore/QDate>
@@ -38,6 +39,13 @@ void activer(bool actif, std::initializer_list<QWidget *> controles)
         controle->setEnabled(actif);
 }
 
+// The bound labels take one width, so that the fields after them stand in
+// one column whatever the field's name.
+void alignerEtiquettes(Ui::WidgetCritereDate *ui)
+{
+    Formulaires::egaliserLargeurs({ui->mLbEgale, ui->mLbInf, ui->mLbSup, ui->mLbBetweenMin});
+}
+
 } // namespace
 
 WidgetCritereDate::WidgetCritereDate(const FieldDescriptor &descripteur, QWidget *parent)
@@ -46,6 +54,12 @@ WidgetCritereDate::WidgetCritereDate(const FieldDescriptor &descripteur, QWidget
     , mGroupeMode(nullptr)
 {
     ui->setupUi(this);
+    // A row shows either its date edit or its period spin box: both take one
+    // width so that the unit combos stay in a column whichever is shown.
+    Formulaires::egaliserLargeurs({ui->mSbEqual, ui->mSbPeriodeEqual, ui->mSbInf, ui->mSbPeriodeInf,
+                                   ui->mSbSup, ui->mSbPeriodeSup, ui->mSbBetweenMin, ui->mSbPeriodeBetweenMin,
+                                   ui->mSbBetweenMax, ui->mSbPeriodeBetweenMax});
+    alignerEtiquettes(ui);
 
     mGroupeMode = new QButtonGroup(this);
     mGroupeMode->setExclusive(true);
@@ -284,6 +298,7 @@ void WidgetCritereDate::onUpdateLabels()
     // which the translations key on.
     ui->mLbBetweenMax->setText(ui->mRbBetweenMax->isChecked() ? tr("et < (avant)")
                                                               : tr("et <= (avant"));
+    alignerEtiquettes(ui);
 }
 
 void WidgetCritereDate::onUpdateEnabled()

@@ -1,5 +1,6 @@
 #include "widgetcritereentier.h"
 
+#include "formulaires_p.h"
 #include "ui_widgetcritereentier.h"
 
 #include <critereentier.h>
@@ -19,6 +20,7 @@ QStringList morceaux(const QString &ensemble)
 {
     return ensemble.split(QLatin1Char(','), Qt::KeepEmptyParts);
 }
+
 } // namespace
 
 WidgetCritereEntier::WidgetCritereEntier(const FieldDescriptor &descripteur, QWidget *parent)
@@ -27,6 +29,12 @@ WidgetCritereEntier::WidgetCritereEntier(const FieldDescriptor &descripteur, QWi
     , mGroupeMode(nullptr)
 {
     ui->setupUi(this);
+    // Each row keeps its natural width on the left instead of spreading its
+    // controls over the editor's width (the list row still grows: its line
+    // edit expands).
+    for (QHBoxLayout *ligne : {ui->ligneDefini, ui->ligneEgal, ui->ligneInferieur, ui->ligneSuperieur,
+                               ui->ligneEntre, ui->ligneParmi})
+        ligne->setAlignment(Qt::AlignLeft);
 
     mGroupeMode = new QButtonGroup(this);
     mGroupeMode->addButton(ui->mRbDefini);
@@ -227,6 +235,9 @@ void WidgetCritereEntier::onUpdateLabels()
                                                               : tr("%1 >= (aprés)").arg(nom));
     ui->mLbBetweenMax->setText(ui->mRbBetweenMax->isChecked() ? tr("et < (avant)")
                                                               : tr("et <= (avant"));
+    // The bound labels take one width, so that the spin boxes after them
+    // stand in one column whatever the field's name.
+    Formulaires::egaliserLargeurs({ui->mLbEgale, ui->mLbInf, ui->mLbSup, ui->mLbBetweenMin, ui->mLbParmis});
 }
 
 void WidgetCritereEntier::onUpdateEnabled()
