@@ -170,6 +170,7 @@ bool Lecteur::lireRacine()
                          .arg(attributs.value(Version)));
     mSujet = attributs.value(Sujet).trimmed().toString();
     if (attributs.hasAttribute(Genre) && !lireGenre(attributs.value(Genre), mGenreSujet))
+        //: "masculin" and "feminin" (no accent) are the keywords of the fields file; keep them as they are.
         return echec(GestionnaireChampsRecherches::tr(
                          "genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
                          .arg(attributs.value(Genre)));
@@ -209,6 +210,7 @@ bool Lecteur::lireChamp()
 
     FieldDescriptor::Genre genre = FieldDescriptor::Masculin;
     if (attributs.hasAttribute(Genre) && !lireGenre(attributs.value(Genre), genre))
+        //: "masculin" and "feminin" (no accent) are the keywords of the fields file; keep them as they are.
         return echec(GestionnaireChampsRecherches::tr(
                          "genre «\u00A0%1\u00A0» inconnu (masculin ou feminin).")
                          .arg(attributs.value(Genre)));

@@ -6,7 +6,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogajoutmodificationcritererecherche.ui" line="14"/>
         <source>Définition d&apos;un critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Criterion Definition</translation>
     </message>
 </context>
 <context>
@@ -14,57 +14,57 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="14"/>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="22"/>
         <source>Field Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Field Name</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="39"/>
         <source>Presentation</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentation</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="56"/>
         <source>ToolTip</source>
-        <translation type="unfinished"></translation>
+        <translation>Tooltip</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="73"/>
         <source>Construction</source>
-        <translation type="unfinished"></translation>
+        <translation>Construction</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="90"/>
         <source>iltrage</source>
-        <translation type="unfinished"></translation>
+        <translation>Filtering</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="107"/>
         <source>Where</source>
-        <translation type="unfinished"></translation>
+        <translation>Where</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="124"/>
         <source>Mailing</source>
-        <translation type="unfinished"></translation>
+        <translation>Mailing</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="151"/>
         <source>Tables liees</source>
-        <translation type="unfinished"></translation>
+        <translation>Linked Tables</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="168"/>
         <source>Select</source>
-        <translation type="unfinished"></translation>
+        <translation>Select</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="185"/>
         <source>NomTableTemp</source>
-        <translation type="unfinished"></translation>
+        <translation>Temporary Table Name</translation>
     </message>
 </context>
 <context>
@@ -72,27 +72,27 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="14"/>
         <source>Libelle et description de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Name and Description</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="20"/>
         <source>Libelle de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search name</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="32"/>
         <source>Description de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search description</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="38"/>
         <source>Saisie du libellé de la recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Name Entry</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="39"/>
         <source>Il faut fournir un libellé pour la recherhce</source>
-        <translation type="unfinished"></translation>
+        <translation>A name must be given for the search.</translation>
     </message>
 </context>
 <context>
@@ -100,17 +100,17 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="14"/>
         <source>Chargement recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Load Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="28"/>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="50"/>
         <source>Description</source>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -118,12 +118,12 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="38"/>
         <source>Critére invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="39"/>
         <source>La date de débt doit être antérieure à la date de fin</source>
-        <translation type="unfinished"></translation>
+        <translation>The start time must be earlier than the end time.</translation>
     </message>
 </context>
 <context>
@@ -131,7 +131,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/strategieenregistrementfichier.cpp" line="70"/>
         <source>Sélection du fichier</source>
-        <translation type="unfinished"></translation>
+        <translation>Select File</translation>
     </message>
 </context>
 <context>
@@ -139,17 +139,17 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="26"/>
         <source>Oui</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="33"/>
         <source>Non</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -157,62 +157,62 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="20"/>
         <source>Operateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="30"/>
         <source>Texte</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="40"/>
         <source>Inverser l&apos;opération</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the operation</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="15"/>
         <source>est défini</source>
-        <translation type="unfinished"></translation>
+        <translation>is set</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="16"/>
         <source>est égale à</source>
-        <translation type="unfinished"></translation>
+        <translation>is equal to</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="17"/>
         <source>est similaire à</source>
-        <translation type="unfinished"></translation>
+        <translation>is like</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="18"/>
         <source>commence par</source>
-        <translation type="unfinished"></translation>
+        <translation>starts with</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="19"/>
         <source>fini par</source>
-        <translation type="unfinished"></translation>
+        <translation>ends with</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="20"/>
         <source>contient</source>
-        <translation type="unfinished"></translation>
+        <translation>contains</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="45"/>
         <source>Critére chaine</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="46"/>
         <source>Le texte doit être défini</source>
-        <translation type="unfinished"></translation>
+        <translation>The text must be filled in.</translation>
     </message>
 </context>
 <context>
@@ -220,22 +220,22 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="22"/>
         <source>Type de période</source>
-        <translation type="unfinished"></translation>
+        <translation>Period type</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="40"/>
         <source>Est défini</source>
-        <translation type="unfinished"></translation>
+        <translation>Is set</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="58"/>
         <source>Valeur = </source>
-        <translation type="unfinished"></translation>
+        <translation>Value = </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="89"/>
@@ -244,7 +244,7 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="331"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="412"/>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="94"/>
@@ -253,7 +253,7 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="336"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="417"/>
         <source>Années</source>
-        <translation type="unfinished"></translation>
+        <translation>Years</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="99"/>
@@ -262,7 +262,7 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="341"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="422"/>
         <source>Trimestres</source>
-        <translation type="unfinished"></translation>
+        <translation>Quarters</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="104"/>
@@ -271,7 +271,7 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="346"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="427"/>
         <source>Mois</source>
-        <translation type="unfinished"></translation>
+        <translation>Months</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="109"/>
@@ -280,7 +280,7 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="351"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="432"/>
         <source>Semaines</source>
-        <translation type="unfinished"></translation>
+        <translation>Weeks</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="114"/>
@@ -289,64 +289,64 @@
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="356"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="437"/>
         <source>Jours</source>
-        <translation type="unfinished"></translation>
+        <translation>Days</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="133"/>
         <source>Valeur &lt;= </source>
-        <translation type="unfinished"></translation>
+        <translation>Value &lt;= </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
         <source>Valeur &gt;= </source>
-        <translation type="unfinished"></translation>
+        <translation>Value &gt;= </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="297"/>
         <source>Valeur aprés</source>
-        <translation type="unfinished"></translation>
+        <translation>Value after</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="371"/>
         <source>et avant</source>
-        <translation type="unfinished"></translation>
+        <translation>and before</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="447"/>
         <source>Inverser l&apos;opérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the operator</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="274"/>
         <source>%1 &lt; (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt; (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="275"/>
         <source>%1 &lt;= (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;= (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="278"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="281"/>
         <source>%1 &gt; (aprés)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; (after)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="278"/>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="281"/>
         <source>%1 &gt;= (aprés)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt;= (after)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="285"/>
         <source>et &lt; (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>and &lt; (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="286"/>
         <source>et &lt;= (avant</source>
-        <translation type="unfinished"></translation>
+        <translation>and &lt;= (before</translation>
     </message>
 </context>
 <context>
@@ -354,95 +354,95 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="28"/>
         <source>Est défini</source>
-        <translation type="unfinished"></translation>
+        <translation>Is set</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="42"/>
         <source>Valeur = </source>
-        <translation type="unfinished"></translation>
+        <translation>Value = </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="75"/>
         <source>Valeur &lt;= </source>
-        <translation type="unfinished"></translation>
+        <translation>Value &lt;= </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="111"/>
         <source>Valeur &gt;= </source>
-        <translation type="unfinished"></translation>
+        <translation>Value &gt;= </translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="147"/>
         <source>Valeur aprés</source>
-        <translation type="unfinished"></translation>
+        <translation>Value after</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="176"/>
         <source>et avant</source>
-        <translation type="unfinished"></translation>
+        <translation>and before</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="209"/>
         <source>Parmis</source>
-        <translation type="unfinished"></translation>
+        <translation>Among</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="224"/>
         <source>Inverser l&apos;opérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the operator</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="81"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="87"/>
         <source>Paramétre invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Parameter</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="82"/>
         <source>La valeur max doit être supérieur à la valeur min</source>
-        <translation type="unfinished"></translation>
+        <translation>The maximum value must be greater than the minimum value.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="88"/>
         <source>Les valeurs de la liste doivent être comprises entre 0 et %1</source>
-        <translation type="unfinished"></translation>
+        <translation>The values in the list must be between 0 and %1.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="222"/>
         <source>%1 &lt; (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt; (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
         <source>%1 &lt;= (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &lt;= (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="226"/>
         <source>%1 &gt; (aprés)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; (after)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="225"/>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="227"/>
         <source>%1 &gt;= (aprés)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt;= (after)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
         <source>et &lt; (avant)</source>
-        <translation type="unfinished"></translation>
+        <translation>and &lt; (before)</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="229"/>
         <source>et &lt;= (avant</source>
-        <translation type="unfinished"></translation>
+        <translation>and &lt;= (before</translation>
     </message>
 </context>
 <context>
@@ -450,34 +450,36 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="20"/>
         <source>Liste des énumérés</source>
-        <translation type="unfinished"></translation>
+        <translation>List of values</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="23"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Liste des valeurs disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;List of the available values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="35"/>
         <source>Inverser l&apos;opérateur</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the operator</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="54"/>
         <source>Définition invalide</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid Definition</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="55"/>
         <source>Au moins une valeur doit être cochée afin que le critére soit valide.</source>
-        <translation type="unfinished"></translation>
+        <translation>At least one value must be checked for the criterion to be valid.</translation>
     </message>
 </context>
 <context>
@@ -485,46 +487,50 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="20"/>
         <source>Aprés</source>
-        <translation type="unfinished"></translation>
+        <translation>After</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="30"/>
         <source>Limite inférieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Lower limit</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="33"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite inférieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;Lower time limit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="45"/>
         <source>Avant</source>
-        <translation type="unfinished"></translation>
+        <translation>Before</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="55"/>
         <source>Limite supérieure</source>
-        <translation type="unfinished"></translation>
+        <translation>Upper limit</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="58"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite supérieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
+&lt;p&gt;Upper time limit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="70"/>
         <source>Inverser l&apos;opération</source>
-        <translation type="unfinished"></translation>
+        <translation>Invert the operation</translation>
     </message>
 </context>
 <context>
@@ -532,7 +538,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="21"/>
         <source>Mode de recherche expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert search mode</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="24"/>
@@ -545,33 +551,42 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; text-decoration: underline;&quot;&gt;ATTENTION:&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; certaines recherches peuvent nécessiter d&apos;important calculs qui pourraient bloquer la machine pendant quelques instants.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The expert search mode lets you define searches yourself. The amount of information available, the various filters that can be defined and the ordering of the information make it a very powerful but complex tool.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Please read the user manual to fully understand how to use this feature.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; text-decoration: underline;&quot;&gt;WARNING:&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; some searches may require heavy computation that could freeze the computer for a few moments.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="42"/>
         <source>Filtres définis</source>
-        <translation type="unfinished"></translation>
+        <translation>Defined filters</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="45"/>
         <source>Les critéres permetten de définir quelles informations concerver, par exemple les adhérents hommes ou femmes, les adhérents abonnés depuis moins d&apos;un an ou les adhérents non venu depuis 21 jours.
 Un click droit permet d&apos;accéder à un menu contextuel permettant d&apos;ajouter, de supprimer ou de modifier les critéres.</source>
-        <translation type="unfinished"></translation>
+        <translation>Criteria define which records to keep, for example male or female members, members who subscribed less than a year ago, or members who have not come for 21 days.
+A right click opens a context menu to add, delete or modify criteria.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="49"/>
         <source>Filtres</source>
-        <translation type="unfinished"></translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="83"/>
         <source>1</source>
-        <translation type="unfinished"></translation>
+        <translation>1</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="116"/>
         <source>Permet de définir et d&apos;ordonner les informations à afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose and order the information to display</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="119"/>
@@ -580,18 +595,22 @@ Un click droit permet d&apos;accéder à un menu contextuel permettant d&apos;aj
 p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cette zone permet de sélectionner les informations à afficher en cochant les cases correspondantes et d&apos;ordonner les colonnes dans le résultat de la recherche en utilisant les boutons présents à gauche.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;In this area you select the information to display by checking the matching boxes, and order the columns of the search result with the buttons on the left.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="126"/>
         <source>Sélection des champs</source>
-        <translation type="unfinished"></translation>
+        <translation>Field selection</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="162"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="445"/>
         <source>Descendre l&apos;item sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected item down</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="165"/>
@@ -601,7 +620,12 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item down.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="173"/>
@@ -615,13 +639,13 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="625"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="655"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>...</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="192"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="475"/>
         <source>Positionner en base  l&apos;item sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected item to the bottom</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="195"/>
@@ -632,12 +656,17 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de positionner l&apos;item sélectionnée tout en bas.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item to the very bottom.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="243"/>
         <source>Zone de sélection des informations à afficher</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection of the information to display</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="246"/>
@@ -647,7 +676,12 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cochez les cases des informations à afficher.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Les informations cochées apparaîtront dans leur odre de présentation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Check the boxes of the information to display.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The checked information will appear in its display order.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="285"/>
@@ -655,7 +689,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="574"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="614"/>
         <source>Positionner en haut  l&apos;item sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected item to the top</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="288"/>
@@ -666,13 +700,18 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item to the very top.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="355"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="644"/>
         <source>Monter l&apos;item sélectionnée</source>
-        <translation type="unfinished"></translation>
+        <translation>Move the selected item up</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="358"/>
@@ -682,12 +721,17 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item up.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="406"/>
         <source>Trier Par</source>
-        <translation type="unfinished"></translation>
+        <translation>Sort By</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="448"/>
@@ -697,12 +741,17 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item down.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="526"/>
         <source>Zone de définission de l&apos;ordre d&apos;affichage des résultats.</source>
-        <translation type="unfinished"></translation>
+        <translation>Definition of the display order of the results.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="529"/>
@@ -715,7 +764,15 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Par exemple on peut utiliser le trie afin de trier les résulats par nom/prénom ou par age ou par anciennetée.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Utiliséz le click droit afin d&apos;accéder à un menu contextuel permettant de définir l&apos;ordre de tri pour le critére (croissant ou decroissant).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Check the boxes of the fields that set the display order of the result rows.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The checked information will be used to sort the result.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;For example, the results can be sorted by last name/first name, by age or by seniority.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Right-click to open a context menu that sets the sort order of the criterion (ascending or descending).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="577"/>
@@ -726,7 +783,12 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item to the very top.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="647"/>
@@ -736,17 +798,22 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Moves the selected item up.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="695"/>
         <source>Grouper les résultats</source>
-        <translation type="unfinished"></translation>
+        <translation>Group the results</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="722"/>
         <source>Affichage de la recherche en language humain</source>
-        <translation type="unfinished"></translation>
+        <translation>The search in plain language</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="725"/>
@@ -756,57 +823,62 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cette zone permet de consulter la recherche exprimée en language humain.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ceci permet de mieux appréhender la recherche définie.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
+&lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
+p, li { white-space: pre-wrap; }
+&lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This area shows the search expressed in plain language.&lt;/span&gt;&lt;/p&gt;
+&lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This helps to understand the search defined.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="122"/>
         <source>Et/Ou</source>
-        <translation type="unfinished"></translation>
+        <translation>And/Or</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="124"/>
         <source>Créer et/ou</source>
-        <translation type="unfinished"></translation>
+        <translation>Create and/or</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="126"/>
         <source>Ajouter critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Add criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="128"/>
         <source>Modifier critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="130"/>
         <source>Supprimer critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="775"/>
         <source>Ordre Ascendant/Descendant</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascending/Descending Order</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="912"/>
         <source>Modification d&apos;un critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Modify a Criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="913"/>
         <source>Le champ « %1 » de ce critére ne peut pas être modifié ici : ce critére peut seulement être supprimé.</source>
-        <translation type="unfinished"></translation>
+        <translation>The field “%1” of this criterion cannot be modified here: this criterion can only be deleted.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="938"/>
         <source>Suppression d&apos;un critére</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete a Criterion</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="939"/>
         <source>Confirmez-vous la suppression du critére &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you confirm the deletion of the criterion &apos;%1&apos;?</translation>
     </message>
 </context>
 <context>
@@ -814,97 +886,97 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.ui" line="14"/>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Form</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.ui" line="20"/>
         <source>Recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="78"/>
         <source>Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="86"/>
         <source>Nouveau</source>
-        <translation type="unfinished"></translation>
+        <translation>New</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="88"/>
         <source>Ouvrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="91"/>
         <source>Enregistrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="93"/>
         <source>Enregistrer Sous</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="96"/>
         <source>Fermer</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="99"/>
         <source>Supprimer</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="102"/>
         <source>Exporter</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="104"/>
         <source>Importer</source>
-        <translation type="unfinished"></translation>
+        <translation>Import</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
         <source>Recherche modifiée</source>
-        <translation type="unfinished"></translation>
+        <translation>Search Modified</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
         <source>La recherche a été modifiée. Voulez-vous l&apos;enregistrer?</source>
-        <translation type="unfinished"></translation>
+        <translation>The search has been modified. Do you want to save it?</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="290"/>
         <source>Suppression d&apos;une recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete a Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="291"/>
         <source>Confirmez-vous la suppression de la recherche?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you confirm the deletion of the search?</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="311"/>
         <source>Nom du fichier d&apos;export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export File Name</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="317"/>
         <source>Export d&apos;une recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Export a Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="318"/>
         <source>L&apos;exportation vers le fichier &apos;%1&apos; a échoué : %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporting to the file &apos;%1&apos; failed: %2</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="326"/>
         <source>Nom du fichier à importer</source>
-        <translation type="unfinished"></translation>
+        <translation>File to Import</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="333"/>
@@ -913,32 +985,32 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="365"/>
         <source>Import d&apos;une recherche</source>
-        <translation type="unfinished"></translation>
+        <translation>Import a Search</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="334"/>
         <source>%1 L&apos;importation s&apos;arrête à ce fichier.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 The import stops at this file.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="351"/>
         <source>L&apos;importation du fichier a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Importing the file failed.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="359"/>
         <source>La stratégie d&apos;enregistrement n&apos;est pas définie</source>
-        <translation type="unfinished"></translation>
+        <translation>The storage strategy is not set.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="362"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a réussi</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &apos;%1&apos; was imported successfully.</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="366"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a échoué</source>
-        <translation type="unfinished"></translation>
+        <translation>Importing the file &apos;%1&apos; failed.</translation>
     </message>
 </context>
 </TS>

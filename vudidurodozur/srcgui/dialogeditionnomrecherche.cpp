@@ -36,6 +36,7 @@ void DialogEditionNomRecherche::accept()
 {
     if (ui->mLeLibelleRecherche->text().isEmpty()) {
         QMessageBox::information(this, tr("Saisie du libellé de la recherche"),
+                                 //: Historical spelling ("recherhce") kept on purpose; translate normally.
                                  tr("Il faut fournir un libellé pour la recherhce"), QMessageBox::Ok);
         return;
     }

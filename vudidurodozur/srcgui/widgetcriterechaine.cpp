@@ -16,6 +16,7 @@ WidgetCritereChaine::WidgetCritereChaine(const FieldDescriptor &descripteur, QWi
     ui->mCbOperateur->addItem(tr("est égale à"), int(CritereChaine::EstEgal));
     ui->mCbOperateur->addItem(tr("est similaire à"), int(CritereChaine::EstSimilaire));
     ui->mCbOperateur->addItem(tr("commence par"), int(CritereChaine::CommencePar));
+    //: Historical spelling ("fini par") kept on purpose; translate normally.
     ui->mCbOperateur->addItem(tr("fini par"), int(CritereChaine::FiniPar));
     ui->mCbOperateur->addItem(tr("contient"), int(CritereChaine::Contient));
 }
@@ -42,6 +43,7 @@ bool WidgetCritereChaine::verifierCritere() const
         return true;
     if (!ui->mLeValeurRechercheNom->text().isEmpty())
         return true;
+    //: Historical spelling ("Critére chaine") kept on purpose; translate normally.
     QMessageBox::warning(const_cast<WidgetCritereChaine *>(this), tr("Critére chaine"),
                          tr("Le texte doit être défini"), QMessageBox::Ok, QMessageBox::NoButton);
     return false;

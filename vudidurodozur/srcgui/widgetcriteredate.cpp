@@ -289,14 +289,18 @@ void WidgetCritereDate::onUpdateLabels()
                                                                          : tr("%1 <= (avant)"))
                             .arg(mPresentation));
     ui->mLbSup->setText(
+        //: Historical spelling ("aprés") kept on purpose; translate normally.
         (ui->mRbSupStrict->isChecked() ? tr("%1 > (aprés)") : tr("%1 >= (aprés)"))
             .arg(mPresentation));
     ui->mLbBetweenMin->setText(
+        //: Historical spelling ("aprés") kept on purpose; translate normally.
         (ui->mRbBetweenMin->isChecked() ? tr("%1 > (aprés)") : tr("%1 >= (aprés)"))
             .arg(mPresentation));
     // The non-strict text has no closing parenthesis: the established wording,
     // which the translations key on.
     ui->mLbBetweenMax->setText(ui->mRbBetweenMax->isChecked() ? tr("et < (avant)")
+                                                              //: The parenthesis is left open on purpose
+                                                              //: (established wording); keep it open.
                                                               : tr("et <= (avant"));
     alignerEtiquettes(ui);
 }

@@ -86,12 +86,16 @@ bool WidgetCritereEntier::verifierCritere() const
     if (ui->mRbBetween->isChecked()) {
         if (ui->mSbBetweenMax->value() >= ui->mSbBetweenMin->value())
             return true;
+        //: Historical spelling ("Paramétre") kept on purpose; translate normally.
         QMessageBox::warning(parent, tr("Paramétre invalide"),
+                             //: Historical wording ("supérieur", not agreed) kept on purpose; translate
+                             //: normally.
                              tr("La valeur max doit être supérieur à la valeur min"), QMessageBox::Ok,
                              QMessageBox::NoButton);
         return false;
     }
     if (ui->mRbParmis->isChecked() && !listeRepresentable()) {
+        //: Historical spelling ("Paramétre") kept on purpose; translate normally.
         QMessageBox::warning(parent, tr("Paramétre invalide"),
                              tr("Les valeurs de la liste doivent être comprises entre 0 et %1")
                                  .arg(QueryToLanguage::nombre(std::numeric_limits<int>::max())),
@@ -229,11 +233,19 @@ void WidgetCritereEntier::onUpdateLabels()
     ui->mLbInf->setText(ui->mRbInfStrict->checkState() != Qt::Unchecked
                             ? tr("%1 < (avant)").arg(nom)
                             : tr("%1 <= (avant)").arg(nom));
+    //: Historical spelling ("aprés") kept on purpose; translate normally.
     ui->mLbSup->setText(ui->mRbSupStrict->isChecked() ? tr("%1 > (aprés)").arg(nom)
+                                                      //: Historical spelling ("aprés") kept on purpose;
+                                                      //: translate normally.
                                                       : tr("%1 >= (aprés)").arg(nom));
+    //: Historical spelling ("aprés") kept on purpose; translate normally.
     ui->mLbBetweenMin->setText(ui->mRbBetweenMin->isChecked() ? tr("%1 > (aprés)").arg(nom)
+                                                              //: Historical spelling ("aprés") kept on
+                                                              //: purpose; translate normally.
                                                               : tr("%1 >= (aprés)").arg(nom));
     ui->mLbBetweenMax->setText(ui->mRbBetweenMax->isChecked() ? tr("et < (avant)")
+                                                              //: The parenthesis is left open on purpose
+                                                              //: (established wording); keep it open.
                                                               : tr("et <= (avant"));
     // The bound labels take one width, so that the spin boxes after them
     // stand in one column whatever the field's name.

@@ -52,6 +52,7 @@ bool WidgetCritereEnum::verifierCritere() const
     if (!selected().isEmpty())
         return true;
     QMessageBox::warning(const_cast<WidgetCritereEnum *>(this), tr("Définition invalide"),
+                         //: Historical spelling ("critére") kept on purpose; translate normally.
                          tr("Au moins une valeur doit être cochée afin que le critére soit valide."),
                          QMessageBox::Ok, QMessageBox::NoButton);
     return false;

@@ -35,7 +35,9 @@ bool WidgetCritereTime::verifierCritere() const
 {
     if (ui->mTeDebut->time() <= ui->mTeFin->time())
         return true;
+    //: Historical spelling ("Critére") kept on purpose; translate normally.
     QMessageBox::warning(const_cast<WidgetCritereTime *>(this), QWidget::tr("Critére invalide"),
+                         //: Historical spelling ("débt") kept on purpose; the bounds are times of day.
                          QWidget::tr("La date de débt doit être antérieure à la date de fin"),
                          QMessageBox::Ok, QMessageBox::NoButton);
     return false;

@@ -123,10 +123,13 @@ void WidgetEditionRecherche::init()
     mActionEtOu->setShortcut(QKeySequence(Qt::Key_T));
     mActionCreerEtOu = new QAction(tr("Créer et/ou"), arbre);
     mActionCreerEtOu->setShortcut(QKeySequence(Qt::Key_G));
+    //: Historical spelling ("critére") kept on purpose; translate normally.
     mActionAjouterCritere = new QAction(tr("Ajouter critére"), arbre);
     mActionAjouterCritere->setShortcut(QKeySequence(Qt::Key_Insert));
+    //: Historical spelling ("critére") kept on purpose; translate normally.
     mActionModifierCritere = new QAction(tr("Modifier critére"), arbre);
     mActionModifierCritere->setShortcut(QKeySequence(Qt::Key_Return));
+    //: Historical spelling ("critére") kept on purpose; translate normally.
     mActionSupprimerCritere = new QAction(tr("Supprimer critére"), arbre);
     mActionSupprimerCritere->setShortcut(QKeySequence(Qt::Key_Delete));
     arbre->addAction(mActionCreerEtOu);
@@ -909,7 +912,9 @@ void WidgetEditionRecherche::onModifierCritere()
         // The dialog would show another field's page, and Ok would put a
         // criterion on that field in this one's place.
         const QString champ = ancien->hasFieldDescriptor() ? ancien->fieldDescriptor().presentation() : QString();
+        //: Historical spelling ("critére") kept on purpose; translate normally.
         QMessageBox::information(this, tr("Modification d'un critére"),
+                                 //: Historical spelling ("critére") kept on purpose; translate normally.
                                  tr("Le champ « %1 » de ce critére ne peut pas être modifié ici : "
                                     "ce critére peut seulement être supprimé.")
                                      .arg(champ),
@@ -935,7 +940,9 @@ void WidgetEditionRecherche::onSupprimerCritere()
     if (parent && parent->childCount() <= 1)
         return; // a group keeps its last criterion
     const QMessageBox::StandardButton reponse = QMessageBox::question(
+        //: Historical spelling ("critére") kept on purpose; translate normally.
         this, tr("Suppression d'un critére"),
+        //: Historical spelling ("critére") kept on purpose; translate normally.
         tr("Confirmez-vous la suppression du critére '%1'?").arg(item->text(0)),
         QMessageBox::Yes | QMessageBox::No);
     if (reponse != QMessageBox::Yes)
