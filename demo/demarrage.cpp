@@ -1,0 +1,351 @@
+#include "demarrage.h"
+
+#include "fenetreclub.h"
+#include "recherchesclub.h"
+
+#include <dialogajoutmodificationcritererecherche.h>
+#include <initvudidurodozur.h>
+#include <interfacedefinitioncritere.h>
+#include <strategieenregistrementfichier.h>
+#include <widgetrechercheavance.h>
+
+#include <critereenum.h>
+#include <fielddescriptor.h>
+#include <gestionnairechampsrecherches.h>
+#include <querysearch.h>
+
+#include <QtCore/QCommandLineParser>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
+#include <QtGui/QFont>
+#include <QtGui/QImage>
+#include <QtGui/QPainter>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QSplitter>
+
+#include <cstdio>
+#include <cstring>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires: the fields file
+// compiled into this static library would otherwise be dropped by the linker.
+static void initialiserRessourcesDemo()
+{
+    Q_INIT_RESOURCE(clubdemo);
+}
+
+namespace {
+
+const QString sChampsParDefaut = QStringLiteral(":/demo/champs-club.xml");
+const QString sSceneOuverte = QStringLiteral("ouverte");
+const QString sSceneVide = QStringLiteral("vide");
+const QString sSceneNouvelle = QStringLiteral("nouvelle");
+const QString sSceneDialogue = QStringLiteral("dialogue");
+
+void ecrireErreur(const QString &texte)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(texte));
+}
+
+// The registry is filled once per process: a second initMesWidgets() would
+// register a new set of prototype editors. A host (or a test) that filled
+// it already keeps its own.
+void initialiserBibliotheque()
+{
+    InitVudIdurodozur::init(); // later calls do nothing
+    FieldDescriptor sonde;
+    sonde.setTypeFiltrage(QStringLiteral("FILTRAGE_CHAINE"));
+    if (!InterfaceDefinitionCritere::editeurDisponible(sonde))
+        InterfaceDefinitionCritere::initMesWidgets();
+}
+
+} // namespace
+
+Demarrage::Demarrage()
+    : mChamps(new GestionnaireChampsRecherches)
+{
+    initialiserRessourcesDemo();
+}
+
+Demarrage::~Demarrage()
+{
+    // The window first: it uses everything else.
+    mFenetre.reset();
+}
+
+void Demarrage::preparerPlateforme(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--screenshot") == 0
+            || std::strncmp(argv[i], "--screenshot=", 13) == 0) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+            qputenv("QT_QPA_PLATFORMTHEME", "");
+            return;
+        }
+    }
+}
+
+FenetreClub *Demarrage::demarrer(const QStringList &arguments)
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Vudidurodozur"));
+    QCoreApplication::setApplicationName(QStringLiteral("vudidurodozur-demo"));
+    if (!analyser(arguments))
+        return nullptr;
+    if (modeCapture()) {
+        // The same pictures on every machine: the font Debian installs with Qt.
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+    }
+    // The library's texts are French; Qt's own (standard buttons, file
+    // dialogs) follow when their translation is installed.
+    mTraductionQt = std::make_unique<QTranslator>();
+    if (mTraductionQt->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                            QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(mTraductionQt.get());
+    initialiserBibliotheque();
+    if (!chargerChamps())
+        return nullptr;
+    enregistrerEnumerations();
+    if (!preparerRepertoire())
+        return nullptr;
+
+    mRechercheParDefaut.reset(RecherchesClub::rechercheParDefaut(*mChamps));
+    mStrategie = std::make_unique<StrategieEnregistrementFichier>(mRepertoire, *mChamps);
+    mFenetre = std::make_unique<FenetreClub>(*mChamps, *mStrategie, mRechercheParDefaut.get());
+    if (!mExemplesInstalles.isEmpty())
+        mFenetre->signalerEvenement(tr("Recherches d'exemple installées"));
+    mStatut = Succes;
+    return mFenetre.get();
+}
+
+bool Demarrage::analyser(const QStringList &arguments)
+{
+    QCommandLineParser analyseur;
+    analyseur.setApplicationDescription(tr("Recherches avancées sur les adhérents d'un club."));
+    const QCommandLineOption aide = analyseur.addHelpOption();
+    const QCommandLineOption champs(QStringLiteral("champs"),
+                                    tr("Le fichier des champs à utiliser."), tr("fichier"));
+    const QCommandLineOption capture(QStringLiteral("screenshot"),
+                                     tr("Enregistre une image de la fenêtre (PNG) et quitte."),
+                                     tr("fichier"));
+    const QCommandLineOption scene(
+        QStringLiteral("scene"), tr("Ce que montre l'image : ouverte, vide, nouvelle ou dialogue."),
+        tr("scène"), sSceneOuverte);
+    analyseur.addOptions({champs, capture, scene});
+    if (!analyseur.parse(arguments)) {
+        ecrireErreur(analyseur.errorText());
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    if (analyseur.isSet(aide)) {
+        std::printf("%s", qPrintable(analyseur.helpText()));
+        arreter(Succes);
+        return false;
+    }
+    if (!analyseur.positionalArguments().isEmpty()) {
+        ecrireErreur(tr("Argument inattendu : %1").arg(analyseur.positionalArguments().first()));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    mFichierChamps = analyseur.isSet(champs) ? analyseur.value(champs) : sChampsParDefaut;
+    mCapture = analyseur.value(capture);
+    mScene = analyseur.value(scene);
+    if (!QStringList {sSceneOuverte, sSceneVide, sSceneNouvelle, sSceneDialogue}.contains(mScene)) {
+        ecrireErreur(tr("Scène inconnue : %1").arg(mScene));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    return true;
+}
+
+bool Demarrage::chargerChamps()
+{
+    QString raison;
+    if (!mChamps->loadFields(mFichierChamps))
+        raison = mChamps->errorString();
+    else if (mChamps->getLesDescripteursChamps().isEmpty())
+        raison = tr("Le fichier ne définit aucun champ.");
+    if (raison.isEmpty())
+        return true;
+    QMessageBox::critical(nullptr, tr("Fichier des champs"),
+                          tr("Le fichier des champs « %1 » ne peut pas être utilisé.\n\n%2")
+                              .arg(QDir::toNativeSeparators(mFichierChamps), raison));
+    arreter(ErreurChamps);
+    return false;
+}
+
+void Demarrage::enregistrerEnumerations()
+{
+    // "FILTRAGE_ENUM(Niveau)": an enumeration named by the fields file, whose
+    // values come from the field itself. DOW and Month have their editors already.
+    static const QRegularExpression enumNommee(QStringLiteral("^FILTRAGE_ENUM\\((.+)\\)$"));
+    for (const FieldDescriptor *champ : mChamps->getLesDescripteursChamps()) {
+        const QRegularExpressionMatch trouve = enumNommee.match(champ->typeFiltrage());
+        if (trouve.hasMatch() && !InterfaceDefinitionCritere::editeurDisponible(*champ))
+            InterfaceDefinitionCritere::registerEnumAlias(trouve.captured(1));
+    }
+}
+
+bool Demarrage::preparerRepertoire()
+{
+    QString base;
+    if (modeCapture()) {
+        mTemporaire = std::make_unique<QTemporaryDir>();
+        base = mTemporaire->path();
+    } else {
+        base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    }
+    mRepertoire = QDir(base).filePath(QStringLiteral("recherches"));
+    if ((mTemporaire && !mTemporaire->isValid()) || !QDir().mkpath(mRepertoire)) {
+        QMessageBox::critical(nullptr, tr("Répertoire des recherches"),
+                              tr("Le répertoire des recherches « %1 » ne peut pas être créé.")
+                                  .arg(QDir::toNativeSeparators(mRepertoire)));
+        arreter(ErreurRepertoire);
+        return false;
+    }
+
+    // The samples come once: a sample the user deleted does not come back.
+    // Fields without the club's (--champs) make no sample and leave no mark,
+    // so that a later start over the club's fields still installs them.
+    QFile marqueur(QDir(mRepertoire).filePath(nomMarqueurExemples()));
+    if (marqueur.exists())
+        return true;
+    QStringList erreurs;
+    mExemplesInstalles = RecherchesClub::installer(mRepertoire, *mChamps, &erreurs);
+    if (!erreurs.isEmpty()) {
+        // The demo runs without them: report, do not stop.
+        QMessageBox::warning(nullptr, tr("Recherches d'exemple"),
+                             tr("Des recherches d'exemple n'ont pas pu être installées :\n%1")
+                                 .arg(erreurs.join(QLatin1Char('\n'))));
+        return true;
+    }
+    bool tousLesExemples = false;
+    RecherchesClub::exemples(*mChamps, &tousLesExemples);
+    if (tousLesExemples && marqueur.open(QIODevice::WriteOnly))
+        marqueur.write("Recherches d'exemple installées.\n");
+    return true;
+}
+
+void Demarrage::arreter(int statut)
+{
+    mStatut = statut;
+}
+
+int Demarrage::statut() const
+{
+    return mStatut;
+}
+
+bool Demarrage::modeCapture() const
+{
+    return !mCapture.isEmpty();
+}
+
+int Demarrage::capturer()
+{
+    if (!mFenetre || !modeCapture())
+        return ErreurCapture;
+    FenetreClub &fenetre = *mFenetre;
+    WidgetRechercheAvance &recherches = *fenetre.recherches();
+    fenetre.resize(1100, 700);
+    if (mScene == sSceneOuverte) {
+        const QString id = mStrategie->listerRecherches().value(
+            RecherchesClub::tr("Relance des abonnés absents"));
+        if (QuerySearch *recherche = id.isEmpty() ? nullptr : mStrategie->query(id))
+            recherches.setQuery(recherche,
+                                recherche->readOnly() ? WidgetRechercheAvance::RechercheLectureSeule
+                                                      : WidgetRechercheAvance::RechercheOuverte);
+    } else if (mScene == sSceneNouvelle || mScene == sSceneDialogue) {
+        if (QuerySearch *recherche = RecherchesClub::rechercheEnCours(*mChamps))
+            recherches.setQuery(recherche, WidgetRechercheAvance::NouvelleRecherche);
+    }
+    // The tree wider than the field lists, as a user sets them out.
+    if (auto *horizontal = recherches.findChild<QSplitter *>(QStringLiteral("splitter")))
+        horizontal->setSizes({620, 380});
+    fenetre.show();
+    QApplication::processEvents(); // the state reaches the status bar through a queued call
+    QImage image = fenetre.grab().toImage();
+
+    if (mScene == sSceneDialogue) {
+        // The criterion dialog as "Modifier critére" opens it on the level,
+        // painted over the dimmed window as a modal dialog appears.
+        const FieldDescriptor *niveau
+            = mChamps->getLesDescripteursChamps().value(QStringLiteral("NIVEAU"));
+        DialogAjoutModificationCritereRecherche dialogue(*mChamps, &fenetre);
+        if (niveau) {
+            CritereEnum critere(niveau);
+            critere.setActivatedValues({QStringLiteral("Débutant")});
+            dialogue.setCritere(critere);
+        }
+        dialogue.resize(dialogue.sizeHint().expandedTo(QSize(460, 0)));
+        dialogue.show();
+        QApplication::processEvents();
+        const QImage imageDialogue = dialogue.grab().toImage();
+        dialogue.hide();
+        // The offscreen platform draws no window frame: a plain title bar
+        // stands for it.
+        const int hauteurTitre = 26;
+        QPainter peintre(&image);
+        peintre.fillRect(image.rect(), QColor(0, 0, 0, 70));
+        QRect cadre(QPoint(), imageDialogue.size() / imageDialogue.devicePixelRatio());
+        cadre.setTop(-hauteurTitre);
+        cadre.moveCenter(QRect(QPoint(), image.size() / image.devicePixelRatio()).center());
+        const QRect titre(cadre.topLeft(), QSize(cadre.width(), hauteurTitre));
+        peintre.fillRect(titre, QColor(225, 225, 228));
+        peintre.setPen(QColor(30, 30, 30));
+        peintre.drawText(titre.adjusted(10, 0, -10, 0), Qt::AlignVCenter | Qt::AlignLeft,
+                         dialogue.windowTitle());
+        peintre.drawImage(titre.bottomLeft() + QPoint(0, 1), imageDialogue);
+        peintre.setPen(QColor(60, 60, 60));
+        peintre.drawRect(cadre.adjusted(-1, -1, 0, 0));
+    }
+    const bool ecrit = image.save(mCapture, "PNG");
+    fenetre.hide();
+    if (!ecrit) {
+        ecrireErreur(tr("Impossible d'écrire l'image %1").arg(QDir::toNativeSeparators(mCapture)));
+        return ErreurCapture;
+    }
+    return Succes;
+}
+
+FenetreClub *Demarrage::fenetre() const
+{
+    return mFenetre.get();
+}
+
+GestionnaireChampsRecherches &Demarrage::gestionnaire() const
+{
+    return *mChamps;
+}
+
+StrategieEnregistrementFichier *Demarrage::strategie() const
+{
+    return mStrategie.get();
+}
+
+QString Demarrage::fichierChamps() const
+{
+    return mFichierChamps;
+}
+
+QString Demarrage::repertoireRecherches() const
+{
+    return mRepertoire;
+}
+
+QStringList Demarrage::exemplesInstalles() const
+{
+    return mExemplesInstalles;
+}
+
+QString Demarrage::nomMarqueurExemples()
+{
+    return QStringLiteral(".exemples-installes");
+}
