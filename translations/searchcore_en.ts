@@ -34,109 +34,110 @@
         <translation>unknown fields file version “%1” (only version 1 is read).</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="173"/>
-        <location filename="../searchcore/fichierchamps.cpp" line="212"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="174"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="214"/>
         <source>genre «&#xa0;%1&#xa0;» inconnu (masculin ou feminin).</source>
+        <extracomment>&quot;masculin&quot; and &quot;feminin&quot; (no accent) are the keywords of the fields file; keep them as they are.</extracomment>
         <translation>unknown gender “%1” (masculin or feminin).</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="179"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="180"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champs&gt;.</source>
         <translation>unknown element &lt;%1&gt; in &lt;champs&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="191"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="192"/>
         <source>plus de %1 champs.</source>
         <translation>more than %1 fields.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="199"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="200"/>
         <source>l&apos;attribut «&#xa0;uuid&#xa0;» de &lt;champ&gt; manque.</source>
         <translation>the “uuid” attribute of &lt;champ&gt; is missing.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="202"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="203"/>
         <source>«&#xa0;%1&#xa0;» n&apos;est pas un uuid valide et non nul entre accolades.</source>
         <translation>“%1” is not a valid, non-null uuid in braces.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="206"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="207"/>
         <source>l&apos;uuid %1 est déjà celui d&apos;un autre champ.</source>
         <translation>the uuid %1 already belongs to another field.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="218"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="220"/>
         <source>élision «&#xa0;%1&#xa0;» inconnue (auto, oui ou non).</source>
         <translation>unknown elision “%1” (auto, oui or non).</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="229"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="231"/>
         <source>&lt;%1&gt; figure deux fois dans le même &lt;champ&gt;.</source>
         <translation>&lt;%1&gt; appears twice in the same &lt;champ&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="271"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="273"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;champ&gt;.</source>
         <translation>unknown element &lt;%1&gt; in &lt;champ&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="283"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="285"/>
         <source>&lt;%1&gt; manque dans le champ %2.</source>
         <translation>&lt;%1&gt; is missing in field %2.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="287"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="289"/>
         <source>&lt;nom&gt; est vide dans le champ %1.</source>
         <translation>&lt;nom&gt; is empty in field %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="290"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="292"/>
         <source>&lt;presentation&gt; est vide dans le champ %1.</source>
         <translation>&lt;presentation&gt; is empty in field %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="293"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="295"/>
         <source>&lt;filtrage&gt; est vide dans le champ %1.</source>
         <translation>&lt;filtrage&gt; is empty in field %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="296"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="298"/>
         <source>le nom «&#xa0;%1&#xa0;» est déjà celui d&apos;un autre champ.</source>
         <translation>the name “%1” already belongs to another field.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="300"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="302"/>
         <source>&lt;valeurs&gt; n&apos;a pas de sens pour le filtrage %1 (champ %2).</source>
         <translation>&lt;valeurs&gt; has no meaning for the filtering %1 (field %2).</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="320"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="322"/>
         <source>élément inconnu &lt;%1&gt; dans &lt;%2&gt;.</source>
         <translation>unknown element &lt;%1&gt; in &lt;%2&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="323"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="325"/>
         <source>plus de %1 tables et valeurs en tout.</source>
         <translation>more than %1 tables and values in all.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="332"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="334"/>
         <source>valeur vide dans &lt;valeurs&gt;.</source>
         <translation>empty value in &lt;valeurs&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="334"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="336"/>
         <source>la valeur «&#xa0;%1&#xa0;» figure deux fois dans &lt;valeurs&gt;.</source>
         <translation>the value “%1” appears twice in &lt;valeurs&gt;.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="350"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="352"/>
         <location filename="../searchcore/gestionnairechampsrecherches.cpp" line="67"/>
         <source>Le fichier des champs n&apos;est pas ouvert en lecture.</source>
         <translation>The fields file is not open for reading.</translation>
     </message>
     <message>
-        <location filename="../searchcore/fichierchamps.cpp" line="367"/>
+        <location filename="../searchcore/fichierchamps.cpp" line="369"/>
         <source>Lecture du fichier des champs impossible&#xa0;: %1</source>
         <translation>Cannot read the fields file: %1</translation>
     </message>

@@ -6,6 +6,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogajoutmodificationcritererecherche.ui" line="14"/>
         <source>Définition d&apos;un critére</source>
+        <extracomment>Historical spelling (“critére”) kept on purpose; translate normally.</extracomment>
         <translation>Criterion Definition</translation>
     </message>
 </context>
@@ -39,6 +40,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="90"/>
         <source>iltrage</source>
+        <extracomment>Historical spelling (“iltrage”, for “Filtrage”) kept on purpose; translate normally.</extracomment>
         <translation>Filtering</translation>
     </message>
     <message>
@@ -54,6 +56,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="151"/>
         <source>Tables liees</source>
+        <extracomment>Historical spelling (“liees”) kept on purpose; translate normally.</extracomment>
         <translation>Linked Tables</translation>
     </message>
     <message>
@@ -72,11 +75,13 @@
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="14"/>
         <source>Libelle et description de la recherche</source>
+        <extracomment>Historical spelling (“Libelle”) kept on purpose; translate normally.</extracomment>
         <translation>Search Name and Description</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="20"/>
         <source>Libelle de la recherche</source>
+        <extracomment>Historical spelling (“Libelle”) kept on purpose; translate normally.</extracomment>
         <translation>Search name</translation>
     </message>
     <message>
@@ -90,8 +95,9 @@
         <translation>Search Name Entry</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="39"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.cpp" line="40"/>
         <source>Il faut fournir un libellé pour la recherhce</source>
+        <extracomment>Historical spelling (&quot;recherhce&quot;) kept on purpose; translate normally.</extracomment>
         <translation>A name must be given for the search.</translation>
     </message>
 </context>
@@ -116,13 +122,15 @@
 <context>
     <name>QWidget</name>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="38"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="39"/>
         <source>Critére invalide</source>
+        <extracomment>Historical spelling (&quot;Critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Invalid Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="39"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.cpp" line="41"/>
         <source>La date de débt doit être antérieure à la date de fin</source>
+        <extracomment>Historical spelling (&quot;débt&quot;) kept on purpose; the bounds are times of day.</extracomment>
         <translation>The start time must be earlier than the end time.</translation>
     </message>
 </context>
@@ -162,6 +170,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="20"/>
         <source>Operateur</source>
+        <extracomment>Historical spelling (“Operateur”) kept on purpose; translate normally.</extracomment>
         <translation>Operator</translation>
     </message>
     <message>
@@ -195,22 +204,24 @@
         <translation>starts with</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="19"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="20"/>
         <source>fini par</source>
+        <extracomment>Historical spelling (&quot;fini par&quot;) kept on purpose; translate normally.</extracomment>
         <translation>ends with</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="20"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="21"/>
         <source>contient</source>
         <translation>contains</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="45"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="47"/>
         <source>Critére chaine</source>
+        <extracomment>Historical spelling (&quot;Critére chaine&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Text Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="46"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.cpp" line="48"/>
         <source>Le texte doit être défini</source>
         <translation>The text must be filled in.</translation>
     </message>
@@ -233,118 +244,120 @@
         <translation>Is set</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="58"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="71"/>
         <source>Valeur = </source>
         <translation>Value = </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="89"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="164"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="246"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="331"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="412"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="102"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="190"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="285"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="383"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="464"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="94"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="169"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="251"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="336"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="417"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="107"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="195"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="290"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="388"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="469"/>
         <source>Années</source>
         <translation>Years</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="99"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="174"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="256"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="341"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="422"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="112"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="200"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="295"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="393"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="474"/>
         <source>Trimestres</source>
         <translation>Quarters</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="104"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="179"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="261"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="346"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="427"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="117"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="205"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="300"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="398"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="479"/>
         <source>Mois</source>
         <translation>Months</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="109"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="184"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="266"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="351"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="432"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="122"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="210"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="305"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="403"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="484"/>
         <source>Semaines</source>
         <translation>Weeks</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="114"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="189"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="271"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="356"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="437"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="127"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="310"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="408"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="489"/>
         <source>Jours</source>
         <translation>Days</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="133"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="159"/>
         <source>Valeur &lt;= </source>
         <translation>Value &lt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="254"/>
         <source>Valeur &gt;= </source>
         <translation>Value &gt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="297"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="349"/>
         <source>Valeur aprés</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
         <translation>Value after</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="371"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="423"/>
         <source>et avant</source>
         <translation>and before</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="447"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="512"/>
         <source>Inverser l&apos;opérateur</source>
         <translation>Invert the operator</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="274"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="288"/>
         <source>%1 &lt; (avant)</source>
         <translation>%1 &lt; (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="275"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="289"/>
         <source>%1 &lt;= (avant)</source>
         <translation>%1 &lt;= (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="278"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="281"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="293"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="297"/>
         <source>%1 &gt; (aprés)</source>
+        <extracomment>Historical spelling (&quot;aprés&quot;) kept on purpose; translate normally.</extracomment>
         <translation>%1 &gt; (after)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="278"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="281"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="293"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="297"/>
         <source>%1 &gt;= (aprés)</source>
         <translation>%1 &gt;= (after)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="285"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="301"/>
         <source>et &lt; (avant)</source>
         <translation>and &lt; (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="286"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.cpp" line="304"/>
         <source>et &lt;= (avant</source>
         <translation>and &lt;= (before</translation>
     </message>
@@ -379,6 +392,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="147"/>
         <source>Valeur aprés</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
         <translation>Value after</translation>
     </message>
     <message>
@@ -389,6 +403,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="209"/>
         <source>Parmis</source>
+        <extracomment>Historical spelling (“Parmis”) kept on purpose; translate normally.</extracomment>
         <translation>Among</translation>
     </message>
     <message>
@@ -397,50 +412,53 @@
         <translation>Invert the operator</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="81"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="87"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="90"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="99"/>
         <source>Paramétre invalide</source>
+        <extracomment>Historical spelling (&quot;Paramétre&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Invalid Parameter</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="82"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="93"/>
         <source>La valeur max doit être supérieur à la valeur min</source>
+        <extracomment>Historical wording (&quot;supérieur&quot;, not agreed) kept on purpose; translate normally.</extracomment>
         <translation>The maximum value must be greater than the minimum value.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="88"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="100"/>
         <source>Les valeurs de la liste doivent être comprises entre 0 et %1</source>
         <translation>The values in the list must be between 0 and %1.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="222"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="234"/>
         <source>%1 &lt; (avant)</source>
         <translation>%1 &lt; (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="223"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="235"/>
         <source>%1 &lt;= (avant)</source>
         <translation>%1 &lt;= (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="224"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="226"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="237"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="242"/>
         <source>%1 &gt; (aprés)</source>
+        <extracomment>Historical spelling (&quot;aprés&quot;) kept on purpose; translate normally.</extracomment>
         <translation>%1 &gt; (after)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="225"/>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="227"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="240"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="245"/>
         <source>%1 &gt;= (aprés)</source>
         <translation>%1 &gt;= (after)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="228"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="246"/>
         <source>et &lt; (avant)</source>
         <translation>and &lt; (before)</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="229"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.cpp" line="249"/>
         <source>et &lt;= (avant</source>
         <translation>and &lt;= (before</translation>
     </message>
@@ -477,8 +495,9 @@
         <translation>Invalid Definition</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="55"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="56"/>
         <source>Au moins une valeur doit être cochée afin que le critére soit valide.</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>At least one value must be checked for the criterion to be valid.</translation>
     </message>
 </context>
@@ -492,6 +511,7 @@
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="20"/>
         <source>Aprés</source>
+        <extracomment>Historical spelling (“Aprés”) kept on purpose; translate normally.</extracomment>
         <translation>After</translation>
     </message>
     <message>
@@ -551,6 +571,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt; font-weight:600; text-decoration: underline;&quot;&gt;ATTENTION:&lt;/span&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt; certaines recherches peuvent nécessiter d&apos;important calculs qui pourraient bloquer la machine pendant quelques instants.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical wording (“sois même”, “fournisse un outils trés”, “d&apos;important calculs”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -570,6 +591,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="45"/>
         <source>Les critéres permetten de définir quelles informations concerver, par exemple les adhérents hommes ou femmes, les adhérents abonnés depuis moins d&apos;un an ou les adhérents non venu depuis 21 jours.
 Un click droit permet d&apos;accéder à un menu contextuel permettant d&apos;ajouter, de supprimer ou de modifier les critéres.</source>
+        <extracomment>Historical spelling (“critéres”, “permetten”, “concerver”, “non venu”) kept on purpose; translate normally.</extracomment>
         <translation>Criteria define which records to keep, for example male or female members, members who subscribed less than a year ago, or members who have not come for 21 days.
 A right click opens a context menu to add, delete or modify criteria.</translation>
     </message>
@@ -610,6 +632,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="162"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="445"/>
         <source>Descendre l&apos;item sélectionnée</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
         <translation>Move the selected item down</translation>
     </message>
     <message>
@@ -620,6 +643,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“sélectionner” for “sélectionné”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -645,6 +669,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="192"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="475"/>
         <source>Positionner en base  l&apos;item sélectionnée</source>
+        <extracomment>Historical wording (“en base”, two blanks, “sélectionnée”) kept on purpose; translate normally with single spaces.</extracomment>
         <translation>Move the selected item to the bottom</translation>
     </message>
     <message>
@@ -656,6 +681,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de positionner l&apos;item sélectionnée tout en bas.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -676,6 +702,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cochez les cases des informations à afficher.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Les informations cochées apparaîtront dans leur odre de présentation.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“odre”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -689,6 +716,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="574"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="614"/>
         <source>Positionner en haut  l&apos;item sélectionnée</source>
+        <extracomment>Historical wording (two blanks, “sélectionnée”) kept on purpose; translate normally with single spaces.</extracomment>
         <translation>Move the selected item to the top</translation>
     </message>
     <message>
@@ -700,6 +728,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -711,6 +740,7 @@ p, li { white-space: pre-wrap; }
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="355"/>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="644"/>
         <source>Monter l&apos;item sélectionnée</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
         <translation>Move the selected item up</translation>
     </message>
     <message>
@@ -721,6 +751,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;apparition des informations.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“sélectionner” for “sélectionné”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -741,6 +772,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de descendre l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“sélectionner” for “sélectionné”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -751,6 +783,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="526"/>
         <source>Zone de définission de l&apos;ordre d&apos;affichage des résultats.</source>
+        <extracomment>Historical spelling (“définission”) kept on purpose; translate normally.</extracomment>
         <translation>Definition of the display order of the results.</translation>
     </message>
     <message>
@@ -764,6 +797,7 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Par exemple on peut utiliser le trie afin de trier les résulats par nom/prénom ou par age ou par anciennetée.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot;-qt-paragraph-type:empty; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; font-size:8pt;&quot;&gt;&lt;br /&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Utiliséz le click droit afin d&apos;accéder à un menu contextuel permettant de définir l&apos;ordre de tri pour le critére (croissant ou decroissant).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“utilisée”, “trie”, “résulats”, “anciennetée”, “Utiliséz”, “critére”, “decroissant”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -783,6 +817,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de monter l&apos;item sélectionnée tout en haut.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -798,6 +833,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Monter l&apos;item sélectionner.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“sélectionner” for “sélectionné”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -813,6 +849,7 @@ p, li { white-space: pre-wrap; }
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="722"/>
         <source>Affichage de la recherche en language humain</source>
+        <extracomment>Historical spelling (“language”) kept on purpose; translate normally.</extracomment>
         <translation>The search in plain language</translation>
     </message>
     <message>
@@ -823,6 +860,7 @@ p, li { white-space: pre-wrap; }
 &lt;/style&gt;&lt;/head&gt;&lt;body style=&quot; font-family:&apos;MS Shell Dlg 2&apos;; font-size:8.25pt; font-weight:400; font-style:normal;&quot;&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Cette zone permet de consulter la recherche exprimée en language humain.&lt;/span&gt;&lt;/p&gt;
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Ceci permet de mieux appréhender la recherche définie.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <extracomment>Historical spelling (“language”) kept on purpose; translate normally and keep the markup.</extracomment>
         <translation>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -841,43 +879,50 @@ p, li { white-space: pre-wrap; }
         <translation>Create and/or</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="126"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="127"/>
         <source>Ajouter critére</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Add criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="128"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="130"/>
         <source>Modifier critére</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Modify criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="130"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="133"/>
         <source>Supprimer critére</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Delete criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="775"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="778"/>
         <source>Ordre Ascendant/Descendant</source>
         <translation>Ascending/Descending Order</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="912"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="916"/>
         <source>Modification d&apos;un critére</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Modify a Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="913"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="918"/>
         <source>Le champ « %1 » de ce critére ne peut pas être modifié ici : ce critére peut seulement être supprimé.</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>The field “%1” of this criterion cannot be modified here: this criterion can only be deleted.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="938"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="944"/>
         <source>Suppression d&apos;un critére</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Delete a Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="939"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="946"/>
         <source>Confirmez-vous la suppression du critére &apos;%1&apos;?</source>
+        <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Do you confirm the deletion of the criterion &apos;%1&apos;?</translation>
     </message>
 </context>
@@ -939,76 +984,76 @@ p, li { white-space: pre-wrap; }
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="285"/>
         <source>Recherche modifiée</source>
         <translation>Search Modified</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="272"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="285"/>
         <source>La recherche a été modifiée. Voulez-vous l&apos;enregistrer?</source>
         <translation>The search has been modified. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="290"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="303"/>
         <source>Suppression d&apos;une recherche</source>
         <translation>Delete a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="291"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="304"/>
         <source>Confirmez-vous la suppression de la recherche?</source>
         <translation>Do you confirm the deletion of the search?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="311"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="324"/>
         <source>Nom du fichier d&apos;export</source>
         <translation>Export File Name</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="317"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="330"/>
         <source>Export d&apos;une recherche</source>
         <translation>Export a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="318"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="331"/>
         <source>L&apos;exportation vers le fichier &apos;%1&apos; a échoué : %2</source>
         <translation>Exporting to the file &apos;%1&apos; failed: %2</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="326"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="339"/>
         <source>Nom du fichier à importer</source>
         <translation>File to Import</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="333"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="351"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="358"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="365"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="346"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="364"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="371"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="374"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="378"/>
         <source>Import d&apos;une recherche</source>
         <translation>Import a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="334"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="347"/>
         <source>%1 L&apos;importation s&apos;arrête à ce fichier.</source>
         <translation>%1 The import stops at this file.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="351"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="364"/>
         <source>L&apos;importation du fichier a échoué</source>
         <translation>Importing the file failed.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="359"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="372"/>
         <source>La stratégie d&apos;enregistrement n&apos;est pas définie</source>
         <translation>The storage strategy is not set.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="362"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="375"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a réussi</source>
         <translation>The file &apos;%1&apos; was imported successfully.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="366"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="379"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a échoué</source>
         <translation>Importing the file &apos;%1&apos; failed.</translation>
     </message>
