@@ -29,30 +29,15 @@ for argument in "$@"; do
 done
 [ "$fuzz_seconds" = 0 ] && fuzz=0
 
-packages=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev fonts-dejavu-core)
+source "$top/tools/paquets.sh"
 # libFuzzer comes with clang's runtime libraries. Only root installs them:
 # elsewhere their absence skips the fuzzing, not the tests.
 fuzz_packages=(clang libclang-rt-14-dev)
-manquants() {
-    local package
-    for package in "$@"; do
-        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' \
-            || echo "$package"
-    done
-}
-mapfile -t missing < <(manquants "${packages[@]}")
+mapfile -t missing < <(manquants "${paquets_projet[@]}")
 if [ $fuzz -eq 1 ] && [ "$(id -u)" -eq 0 ]; then
     mapfile -t -O ${#missing[@]} missing < <(manquants "${fuzz_packages[@]}")
 fi
-if [ ${#missing[@]} -gt 0 ]; then
-    if [ "$(id -u)" -ne 0 ]; then
-        echo "Missing packages: ${missing[*]}; run as root, or install them first." >&2
-        exit 1
-    fi
-    echo "Installing ${missing[*]}"
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
-fi
+installer "${missing[@]}"
 
 # A desktop theme inherited from the environment would try to open a display.
 unset QT_QPA_PLATFORMTHEME
