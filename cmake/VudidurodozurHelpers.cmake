@@ -22,8 +22,8 @@ endfunction()
 # vudidurodozur_library(<target> HEADERS <public headers...>)
 # What every library of the project gets: its Vudidurodozur:: alias, its
 # export header, its include directories, its version, its installation
-# (library, public headers and export header under include/<target>), and a
-# <target>_lupdate target that extracts its texts into translations/.
+# (library, public headers and export header under include/<target>), and its
+# English translation (see vudidurodozur_translations()).
 function(vudidurodozur_library target)
     cmake_parse_arguments(ARG "" "" "HEADERS" ${ARGN})
     add_library(Vudidurodozur::${target} ALIAS ${target})
@@ -41,14 +41,36 @@ function(vudidurodozur_library target)
         RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
     install(FILES ${ARG_HEADERS} "${CMAKE_CURRENT_BINARY_DIR}/${target}_export.h"
         DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/${target})
+    vudidurodozur_translations(${target} ${target})
+endfunction()
+
+# vudidurodozur_translations(<target> <name> [NO_INSTALL])
+# The English translation of a target's texts, translations/<name>_en.ts
+# (French is the source language):
+# - a <target>_lupdate target that extracts the texts into it;
+# - <name>_en.qm, built with the target into ${PROJECT_BINARY_DIR}/translations
+#   and installed into ${CMAKE_INSTALL_DATADIR}/vudidurodozur/translations
+#   (unless NO_INSTALL), where a host loads it with QTranslator.
+# Without Qt's Linguist tools, none of this: the texts stay French.
+function(vudidurodozur_translations target name)
+    cmake_parse_arguments(ARG "NO_INSTALL" "" "" ${ARGN})
+    set(ts "${PROJECT_SOURCE_DIR}/translations/${name}_en.ts")
     if(TARGET Qt6::lupdate)
         # The target's own files only: its generated form headers would file
         # the form texts a second time, under paths into the build tree.
         get_target_property(sources ${target} SOURCES)
         list(FILTER sources INCLUDE REGEX "\\.(cpp|h|ui)$")
         qt_add_lupdate(${target}
-            TS_FILES "${PROJECT_SOURCE_DIR}/translations/${target}_en.ts"
+            TS_FILES "${ts}"
             SOURCES ${sources}
             INCLUDE_DIRECTORIES "${CMAKE_CURRENT_SOURCE_DIR}")
+    endif()
+    if(TARGET Qt6::lrelease AND EXISTS "${ts}")
+        set_source_files_properties("${ts}" PROPERTIES
+            OUTPUT_LOCATION "${PROJECT_BINARY_DIR}/translations")
+        qt_add_lrelease(${target} TS_FILES "${ts}" QM_FILES_OUTPUT_VARIABLE qm)
+        if(NOT ARG_NO_INSTALL)
+            install(FILES ${qm} DESTINATION ${CMAKE_INSTALL_DATADIR}/vudidurodozur/translations)
+        endif()
     endif()
 endfunction()

@@ -47,6 +47,8 @@ const QString sSceneOuverte = QStringLiteral("ouverte");
 const QString sSceneVide = QStringLiteral("vide");
 const QString sSceneNouvelle = QStringLiteral("nouvelle");
 const QString sSceneDialogue = QStringLiteral("dialogue");
+const QString sFrancais = QStringLiteral("fr");
+const QString sAnglais = QStringLiteral("en");
 
 void ecrireErreur(const QString &texte)
 {
@@ -95,20 +97,16 @@ FenetreClub *Demarrage::demarrer(const QStringList &arguments)
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Vudidurodozur"));
     QCoreApplication::setApplicationName(QStringLiteral("vudidurodozur-demo"));
+    // Before anything shows a text, the command line's own among them.
+    installerTraductions(arguments);
     if (!analyser(arguments))
         return nullptr;
     if (modeCapture()) {
         // The same pictures on every machine: the font Debian installs with Qt.
-        QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+        QLocale::setDefault(mLangue == sAnglais ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                : QLocale(QLocale::French, QLocale::France));
         QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
     }
-    // The library's texts are French; Qt's own (standard buttons, file
-    // dialogs) follow when their translation is installed.
-    mTraductionQt = std::make_unique<QTranslator>();
-    if (mTraductionQt->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
-                            QStringLiteral("_"),
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(mTraductionQt.get());
     initialiserBibliotheque();
     if (!chargerChamps())
         return nullptr;
@@ -138,7 +136,10 @@ bool Demarrage::analyser(const QStringList &arguments)
     const QCommandLineOption scene(
         QStringLiteral("scene"), tr("Ce que montre l'image : ouverte, vide, nouvelle ou dialogue."),
         tr("scène"), sSceneOuverte);
-    analyseur.addOptions({champs, capture, scene});
+    const QCommandLineOption langue(
+        QStringLiteral("lang"),
+        tr("La langue des textes : en ou fr (par défaut celle de l'utilisateur)."), tr("langue"));
+    analyseur.addOptions({champs, capture, scene, langue});
     if (!analyseur.parse(arguments)) {
         ecrireErreur(analyseur.errorText());
         arreter(ErreurLigneCommande);
@@ -162,7 +163,77 @@ bool Demarrage::analyser(const QStringList &arguments)
         arreter(ErreurLigneCommande);
         return false;
     }
+    if (analyseur.isSet(langue)
+        && !QStringList {sFrancais, sAnglais}.contains(analyseur.value(langue))) {
+        ecrireErreur(tr("Langue inconnue : %1").arg(analyseur.value(langue)));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
     return true;
+}
+
+void Demarrage::installerTraductions(const QStringList &arguments)
+{
+    // --lang and --screenshot are read ahead of the parser, so that its
+    // texts (--help, errors) are in the language chosen already; a wrong
+    // --lang is the parser's to report.
+    QString demandee;
+    bool capture = false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size())
+            demandee = arguments.at(++i);
+        else if (argument.startsWith(QLatin1String("--lang=")))
+            demandee = argument.mid(7);
+        else if (argument == QLatin1String("--screenshot")
+                 || argument.startsWith(QLatin1String("--screenshot=")))
+            capture = true;
+    }
+    if (demandee == sFrancais || demandee == sAnglais)
+        mLangue = demandee;
+    else if (!capture && QLocale().language() == QLocale::English)
+        mLangue = sAnglais;
+    else
+        mLangue = sFrancais; // the source language
+    mTraductions.clear();
+    mTraductionsInstallees.clear();
+
+    if (mLangue == sFrancais) {
+        // The library's texts are French already; Qt's own (standard
+        // buttons, file dialogs) follow when their translation is installed.
+        installerTraduction(QStringLiteral("qtbase_fr"),
+                            {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+        return;
+    }
+    // Qt's own texts are English already.
+    const QStringList repertoires = repertoiresTraductions();
+    for (const char *nom : {"searchcore_en", "tbqexceptions_en", "vudidurodozur_en", "demo_en"}) {
+        if (!installerTraduction(QLatin1String(nom), repertoires))
+            ecrireErreur(tr("Traduction introuvable : %1").arg(QLatin1String(nom)));
+    }
+}
+
+bool Demarrage::installerTraduction(const QString &nom, const QStringList &repertoires)
+{
+    auto traduction = std::make_unique<QTranslator>();
+    for (const QString &repertoire : repertoires) {
+        if (traduction->load(nom, repertoire)) {
+            QCoreApplication::installTranslator(traduction.get());
+            mTraductions.push_back(std::move(traduction));
+            mTraductionsInstallees.append(nom);
+            return true;
+        }
+    }
+    return false;
+}
+
+QStringList Demarrage::repertoiresTraductions()
+{
+    return {QDir::cleanPath(QDir(QCoreApplication::applicationDirPath())
+                                .filePath(QStringLiteral(VUDIDURODOZUR_TRADUCTIONS_INSTALL))),
+            QStringLiteral(VUDIDURODOZUR_TRADUCTIONS_BUILD)};
 }
 
 bool Demarrage::chargerChamps()
@@ -246,6 +317,16 @@ int Demarrage::statut() const
 bool Demarrage::modeCapture() const
 {
     return !mCapture.isEmpty();
+}
+
+QString Demarrage::langue() const
+{
+    return mLangue;
+}
+
+QStringList Demarrage::traductionsInstallees() const
+{
+    return mTraductionsInstallees;
 }
 
 int Demarrage::capturer()

@@ -6,6 +6,7 @@
 #include <QtCore/QStringList>
 
 #include <memory>
+#include <vector>
 
 class FenetreClub;
 class GestionnaireChampsRecherches;
@@ -23,6 +24,15 @@ class StrategieEnregistrementFichier;
  *   --screenshot FILE   render the window to a PNG and exit (see capturer())
  *   --scene NAME        what the screenshot shows: "ouverte" (default: a
  *                       sample search open), "vide", "nouvelle", "dialogue"
+ *   --lang LANGUE       "en" or "fr": the language of the texts. Without it,
+ *                       the user's language (QLocale(), the system's unless
+ *                       the host set a default): English when it is English,
+ *                       French otherwise; a screenshot is French.
+ *
+ * The texts are French in the source. In English, the demo installs the
+ * translations searchcore_en, tbqexceptions_en, vudidurodozur_en and
+ * demo_en (see repertoiresTraductions()); in French, Qt's own qtbase_fr
+ * when Qt has it. The translations are removed with this object.
  *
  * The object owns everything the window uses (field manager, storage
  * strategy, default search) and the window itself, which it destroys
@@ -54,7 +64,8 @@ public:
 
     /**
      * Starts the demo, the QApplication being there: parses @p arguments,
-     * sets the application's names, initialises the library (its editor
+     * sets the application's names, installs the translations of the
+     * language chosen, initialises the library (its editor
      * registry only when nothing filled it yet in this process), loads the
      * fields file, gives every field-defined enumeration ("FILTRAGE_ENUM(<nom>)"
      * without editor) the enumeration editor, prepares the searches
@@ -72,6 +83,19 @@ public:
 
     /// True when --screenshot was given.
     bool modeCapture() const;
+    /// The language of the texts once started: "fr" or "en".
+    QString langue() const;
+    /**
+     * The translations that were found and installed, by name
+     * ("vudidurodozur_en"...): none in French but Qt's "qtbase_fr".
+     */
+    QStringList traductionsInstallees() const;
+    /**
+     * Where the English translations (<name>_en.qm) are looked for, in this
+     * order: ../share/vudidurodozur/translations from the program (an
+     * installed demo), then the build tree's translations directory.
+     */
+    static QStringList repertoiresTraductions();
     /**
      * Sets up the scene asked for, renders the window (with the criterion
      * dialog over it for "dialogue") and saves it as a PNG to the
@@ -98,12 +122,14 @@ public:
 
 private:
     bool analyser(const QStringList &arguments);
+    void installerTraductions(const QStringList &arguments);
+    bool installerTraduction(const QString &nom, const QStringList &repertoires);
     bool chargerChamps();
     void enregistrerEnumerations();
     bool preparerRepertoire();
     void arreter(int statut);
 
-    std::unique_ptr<QTranslator> mTraductionQt;
+    std::vector<std::unique_ptr<QTranslator>> mTraductions;
     std::unique_ptr<GestionnaireChampsRecherches> mChamps;
     std::unique_ptr<QuerySearch> mRechercheParDefaut;
     std::unique_ptr<StrategieEnregistrementFichier> mStrategie;
@@ -113,6 +139,8 @@ private:
     QString mFichierChamps;
     QString mCapture;
     QString mScene;
+    QString mLangue;
+    QStringList mTraductionsInstallees;
     QString mRepertoire;
     QStringList mExemplesInstalles;
 };

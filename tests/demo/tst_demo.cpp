@@ -21,6 +21,7 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
@@ -142,6 +143,8 @@ void TestDemo::initTestCase()
     // The names the demo gives itself, so that the test finds its directory.
     QCoreApplication::setOrganizationName(QStringLiteral("Vudidurodozur"));
     QCoreApplication::setApplicationName(QStringLiteral("vudidurodozur-demo"));
+    // The demo speaks the user's language: French here, whatever the machine's.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
     mFenetres.noter();
