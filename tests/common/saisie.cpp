@@ -1,7 +1,10 @@
 #include "saisie.h"
 
+#include <QtGui/QAction>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 void taper(QWidget *cible, const QString &texte)
 {
@@ -18,4 +21,17 @@ void taper(QWidget *cible, const QString &texte)
 void cliquerIndicateur(QAbstractButton *bouton)
 {
     QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
+}
+
+QToolButton *boutonDeBarre(const QWidget *racine, const QString &texte)
+{
+    const auto *barre = racine->findChild<QToolBar *>();
+    if (!barre)
+        return nullptr;
+    const QList<QAction *> actions = barre->actions();
+    for (QAction *action : actions) {
+        if (action->text() == texte)
+            return qobject_cast<QToolButton *>(barre->widgetForAction(action));
+    }
+    return nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 class QAbstractButton;
+class QToolButton;
 class QWidget;
 
 /**
@@ -18,5 +19,9 @@ void taper(QWidget *cible, const QString &texte);
 /// Clicks @p bouton, a check box or a radio button, near its indicator: one
 /// stretched by its row, or without text, takes clicks there only.
 void cliquerIndicateur(QAbstractButton *bouton);
+
+/// The button of the toolbar under @p racine whose action reads @p texte,
+/// for a test to click as a user does; null when there is none.
+QToolButton *boutonDeBarre(const QWidget *racine, const QString &texte);
 
 #endif

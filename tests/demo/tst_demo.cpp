@@ -1,6 +1,7 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <demarrage.h>
 #include <fenetreclub.h>
@@ -79,14 +80,7 @@ QAction *action(QWidget &fenetre, const QString &texte)
 
 QToolButton *boutonOutil(WidgetRechercheAvance &recherches, const QString &texte)
 {
-    auto *barre = recherches.findChild<QToolBar *>();
-    if (!barre)
-        return nullptr;
-    for (QAction *a : barre->actions()) {
-        if (a->text() == texte)
-            return qobject_cast<QToolButton *>(barre->widgetForAction(a));
-    }
-    return nullptr;
+    return boutonDeBarre(&recherches, texte);
 }
 
 // Two fields, one of them an enumeration named by the file itself.

@@ -1,5 +1,6 @@
 #include "fenetres.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 
 #include <demarrage.h>
 #include <fenetreclub.h>
@@ -243,15 +244,7 @@ void recueillir(QWidget *racine, QStringList &textes)
 // language the demo runs in.
 QToolButton *boutonOutil(WidgetRechercheAvance &recherches, const char *source)
 {
-    const QString texte = QCoreApplication::translate("WidgetRechercheAvance", source);
-    auto *barre = recherches.findChild<QToolBar *>();
-    if (!barre)
-        return nullptr;
-    for (QAction *a : barre->actions()) {
-        if (a->text() == texte)
-            return qobject_cast<QToolButton *>(barre->widgetForAction(a));
-    }
-    return nullptr;
+    return boutonDeBarre(&recherches, QCoreApplication::translate("WidgetRechercheAvance", source));
 }
 
 QAbstractButton *boutonStandard(QWidget *dialogue, QDialogButtonBox::StandardButton quel)
