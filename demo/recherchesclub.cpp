@@ -99,7 +99,7 @@ CritereEntier *entier(const FieldDescriptor *champ, int regleG, const QVariant &
 
 // The members on a yearly or quarterly subscription who have stopped
 // coming: no visit for three weeks, or three visits at most; adults only.
-std::unique_ptr<QuerySearch> relanceAbsents(ChampsClub &champ)
+std::unique_ptr<QuerySearch> relance(ChampsClub &champ)
 {
     QuerySearch *q = champ.gestionnaire().instancierQuery(
         RecherchesClub::tr("Relance des abonnés absents"),
@@ -215,7 +215,7 @@ std::vector<RecherchesClub::Exemple> RecherchesClub::exemples(
 {
     using Fabrique = std::unique_ptr<QuerySearch> (*)(ChampsClub &);
     const std::pair<const char *, Fabrique> fabriques[] = {
-        {"relance-abonnes-absents.qse", relanceAbsents},
+        {"relance-abonnes-absents.qse", relance},
         {"certificat-medical.qse", certificatMedical},
         {"nouveaux-inscrits-du-mois.qse", nouveauxInscrits},
         {"seniors-du-matin.qse", seniorsDuMatin},
@@ -229,6 +229,12 @@ std::vector<RecherchesClub::Exemple> RecherchesClub::exemples(
     if (complet)
         *complet = liste.size() == std::size(fabriques);
     return liste;
+}
+
+QuerySearch *RecherchesClub::relanceAbsents(const GestionnaireChampsRecherches &champs)
+{
+    ChampsClub champ(champs);
+    return relance(champ).release();
 }
 
 QuerySearch *RecherchesClub::rechercheEnCours(const GestionnaireChampsRecherches &champs)

@@ -45,6 +45,10 @@ public:
     static std::vector<Exemple> exemples(const GestionnaireChampsRecherches &champs,
                                          bool *complet = nullptr);
 
+    /// The sample "Relance des abonnés absents", which the pictures of the
+    /// documentation show too; null when the manager lacks its fields.
+    static QuerySearch *relanceAbsents(const GestionnaireChampsRecherches &champs);
+
     /// A new search being built (no name, no identifier, a few criteria);
     /// null when the manager lacks its fields.
     static QuerySearch *rechercheEnCours(const GestionnaireChampsRecherches &champs);

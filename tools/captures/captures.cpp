@@ -17,6 +17,7 @@
 #include <initvudidurodozur.h>
 #include <interfacedefinitioncritere.h>
 #include <querysearch.h>
+#include <recherchesclub.h>
 #include <widgeteditionrecherche.h>
 #include <widgetrechercheavance.h>
 
@@ -63,55 +64,14 @@ bool enregistrer(QWidget &fenetre, const QString &fichier)
     return ok;
 }
 
-// What a front desk asks before a renewal campaign: the active members on a
-// yearly or quarterly subscription who have not come for three weeks or
-// came at most three times, adults only; shown by name, the latest visit
-// first among namesakes.
-QuerySearch *rechercheDuClub(const GestionnaireChampsRecherches &champs)
-{
-    const auto champ = [&champs](const char *nom) {
-        return champs.getLesDescripteursChamps().value(QString::fromLatin1(nom));
-    };
-    const auto identifiant = [&champ](const char *nom) { return champ(nom)->identifiant(); };
-    QuerySearch *q = champs.instancierQuery(QStringLiteral("Relance des abonnés absents"), QString(), QString());
-    QList<ActivableField> affiches;
-    for (const char *nom : {"NOM", "PRENOM", "TELEPHONE", "TYPE_ABONNEMENT", "DATE_DERNIERE_VISITE", "NB_VISITES"})
-        affiches.append(champs.activableField(identifiant(nom), true));
-    q->setRequestedFields(affiches);
-    q->setOrderedField({champs.orderedField(identifiant("NOM"), true, true),
-                        champs.orderedField(identifiant("DATE_DERNIERE_VISITE"), true, false)});
-
-    auto *racine = new CritereOperateur;
-    auto *actif = new CritereBooleen(champ("ABONNEMENT_ACTIF"));
-    actif->setState(true);
-    racine->appendCritere(actif);
-    auto *formule = new CritereEnum(champ("TYPE_ABONNEMENT"));
-    formule->setActivatedValues({QStringLiteral("Trimestriel"), QStringLiteral("Annuel")});
-    racine->appendCritere(formule);
-    auto *absents = new CritereOperateur;
-    absents->setOperateur(CritereOperateur::Ou);
-    auto *visite = new CritereDate(champ("DATE_DERNIERE_VISITE"));
-    visite->setOperateurG(CritereRange::AucuneBorne, QVariant(), CritereDateTime::AucuneUnite);
-    visite->setOperateurD(CritereRange::Inferieur, -21, CritereDateTime::Jours);
-    absents->appendCritere(visite);
-    auto *visites = new CritereEntier(champ("NB_VISITES"));
-    visites->setOperateurG(CritereRange::AucuneBorne, QVariant());
-    visites->setOperateurD(CritereRange::InferieurOuEgal, 3);
-    absents->appendCritere(visites);
-    racine->appendCritere(absents);
-    auto *age = new CritereEntier(champ("AGE"));
-    age->setOperateurG(CritereRange::SuperieurOuEgal, 18);
-    age->setOperateurD(CritereRange::AucuneBorne, QVariant());
-    racine->appendCritere(age);
-    q->setSearch(racine);
-    return q;
-}
-
 bool capturerEditeur(GestionnaireChampsRecherches &champs, const QDir &dossier)
 {
+    QuerySearch *relance = RecherchesClub::relanceAbsents(champs);
+    if (!relance)
+        return false;
     WidgetEditionRecherche editeur;
     editeur.setGestionnaireChamps(&champs);
-    editeur.setQuery(rechercheDuClub(champs));
+    editeur.setQuery(relance);
     editeur.setWindowTitle(QStringLiteral("Relance des abonnés absents"));
     editeur.resize(900, 640);
     // The fields shown first, as a user sets them out: the tree wider than
@@ -155,7 +115,9 @@ bool capturerEtats(GestionnaireChampsRecherches &champs, const QDir &dossier)
         widget.setGestionnaireChamps(&champs);
         widget.resize(1040, 660);
         if (e.etat != WidgetRechercheAvance::AucuneRecherche) {
-            QuerySearch *recherche = rechercheDuClub(champs);
+            QuerySearch *recherche = RecherchesClub::relanceAbsents(champs);
+            if (!recherche)
+                return false;
             if (e.etat == WidgetRechercheAvance::NouvelleRecherche)
                 recherche->setNom(QString());
             recherche->setReadOnly(e.etat == WidgetRechercheAvance::RechercheLectureSeule);
