@@ -16,7 +16,9 @@ ReponseModale::ReponseModale(Action action, int essais)
     , mEssaisRestants(essais)
     , mEssais(essais)
 {
-    QTimer::singleShot(0, this, &ReponseModale::sonder);
+    mMinuterie.setSingleShot(true);
+    connect(&mMinuterie, &QTimer::timeout, this, &ReponseModale::sonder);
+    mMinuterie.start(0);
 }
 
 ReponseModale::~ReponseModale()
@@ -134,13 +136,18 @@ void ReponseModale::sonder()
             mEntreeActive = menu->activeAction() ? menu->activeAction()->text() : QString();
         }
         ++mReponses;
+        // The next poll is due before the answer runs: an answer that opens
+        // another window at once (a menu entry opening a dialog) waits in
+        // that window's loop, where the poll must still come.
+        if (mRepeter) {
+            mEssaisRestants = mEssais;
+            mMinuterie.start(20);
+        }
         mAction(modal);
-        if (!mRepeter)
-            return;
-        mEssaisRestants = mEssais;
+        return;
     }
     if (--mEssaisRestants > 0)
-        QTimer::singleShot(20, this, &ReponseModale::sonder);
+        mMinuterie.start(20);
 }
 
 bool ReponseModale::aRepondu() const { return mReponses > 0; }

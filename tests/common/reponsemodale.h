@@ -5,6 +5,7 @@
 #include <QtCore/QPointer>
 #include <QtCore/QList>
 #include <QtCore/QRect>
+#include <QtCore/QTimer>
 #include <QtCore/QString>
 #include <QtWidgets/QMessageBox>
 
@@ -104,6 +105,8 @@ private:
     // Windows answered, marked until they hide so that no other answer
     // takes them while they close.
     QList<QPointer<QWidget>> mVues;
+    // One poll due at a time, however answers nest.
+    QTimer mMinuterie;
 };
 
 #endif

@@ -11,6 +11,7 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
 #include "saisie.h"
+#include "suitereponses.h"
 
 #include <criterebooleen.h>
 #include <criterechaine.h>
@@ -56,45 +57,6 @@
 namespace {
 
 using Action = ReponseModale::Action;
-
-/**
- * The windows a user meets during one step, answered in the order they open
- * (context menus included): each answer in turn, and any window beyond them
- * closed, as Escape would. What opened is kept, one line per window:
- * "class | title", and for a message box "class | title | text".
- */
-class Guichet
-{
-public:
-    explicit Guichet(QList<Action> reponses = {})
-        : mReponses(std::move(reponses))
-        , mReponse([this](QWidget *fenetre) { repondre(fenetre); })
-    {
-        mReponse.setRepeter(true);
-    }
-
-    QStringList fenetres() const { return mFenetres; }
-
-private:
-    void repondre(QWidget *fenetre)
-    {
-        QString vue = QString::fromLatin1(fenetre->metaObject()->className()) + " | "
-            + fenetre->windowTitle();
-        if (auto *boite = qobject_cast<QMessageBox *>(fenetre))
-            vue += " | " + boite->text();
-        mFenetres.append(vue);
-        const Action action
-            = mReponses.isEmpty() ? Action([](QWidget *f) { f->close(); }) : mReponses.takeFirst();
-        // From the window's own event loop, once this poll is over: an answer
-        // may open the next window at once (a menu entry opening a dialog),
-        // which the poller must still be there to meet.
-        QTimer::singleShot(0, fenetre, [action, fenetre] { action(fenetre); });
-    }
-
-    QList<Action> mReponses;
-    QStringList mFenetres;
-    ReponseModale mReponse;
-};
 
 QAbstractButton *bouton(QWidget *dialogue, QDialogButtonBox::StandardButton quel)
 {
@@ -555,7 +517,7 @@ void TstParcoursRecherches::depart()
 void TstParcoursRecherches::nouveauSansModele()
 {
     QStringList proposees;
-    Guichet guichet({[&proposees](QWidget *dialogue) {
+    SuiteDeReponses guichet({[&proposees](QWidget *dialogue) {
         if (auto *combo = dialogue->findChild<QComboBox *>("mCbRecherche")) {
             for (int i = 0; i < combo->count(); ++i)
                 proposees.append(combo->itemText(i));
@@ -563,7 +525,7 @@ void TstParcoursRecherches::nouveauSansModele()
         cliquerDialogue(QDialogButtonBox::Cancel)(dialogue);
     }});
     cliquer("Nouveau");
-    QCOMPARE(guichet.fenetres(), QStringList{"DialogSelectionRecherche | Chargement recherche"});
+    QCOMPARE(guichet.lignes(), QStringList{"DialogSelectionRecherche | Chargement recherche"});
     QCOMPARE(proposees, QStringList{"Abonnés mensuels"});
 
     // No model picked, no default search: an empty search of the fields.
@@ -583,7 +545,7 @@ void TstParcoursRecherches::criteresAjoutes()
     QString champ;
     // The first criterion, from the menu of the empty tree, starts the root group.
     {
-        Guichet guichet({ReponseModale::choisir("Ajouter critére"),
+        SuiteDeReponses guichet({ReponseModale::choisir("Ajouter critére"),
                          remplirCritere(
                              "Nom",
                              [](QWidget *page) {
@@ -596,7 +558,7 @@ void TstParcoursRecherches::criteresAjoutes()
                              &champ)});
         clicDroit(QPoint(arbre()->viewport()->width() / 2, arbre()->viewport()->height() - 5));
         QCOMPARE(
-            guichet.fenetres(),
+            guichet.lignes(),
             (QStringList{"QMenu | ",
                          "DialogAjoutModificationCritereRecherche | Définition d'un critére"}));
         QCOMPARE(champ, "Nom");
@@ -606,7 +568,7 @@ void TstParcoursRecherches::criteresAjoutes()
 
     // Insert on the root group: an integer bound.
     {
-        Guichet guichet({remplirCritere(
+        SuiteDeReponses guichet({remplirCritere(
             "Âge",
             [](QWidget *page) {
                 cliquerIndicateur(page->findChild<QAbstractButton *>("mRbSup"));
@@ -616,14 +578,14 @@ void TstParcoursRecherches::criteresAjoutes()
             },
             &champ)});
         touche(racine, Qt::Key_Insert);
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  QStringList{"DialogAjoutModificationCritereRecherche | Définition d'un critére"});
         QCOMPARE(champ, "Âge");
     }
 
     // The root group's menu: two values of an enumeration.
     {
-        Guichet guichet({ReponseModale::choisir("Ajouter critére"),
+        SuiteDeReponses guichet({ReponseModale::choisir("Ajouter critére"),
                          remplirCritere(
                              "Type d'abonnement",
                              [](QWidget *page) {
@@ -638,7 +600,7 @@ void TstParcoursRecherches::criteresAjoutes()
                              &champ)});
         clicDroit(arbre()->visualItemRect(racine).center());
         QCOMPARE(
-            guichet.fenetres(),
+            guichet.lignes(),
             (QStringList{"QMenu | ",
                          "DialogAjoutModificationCritereRecherche | Définition d'un critére"}));
         QCOMPARE(champ, "Type d'abonnement");
@@ -646,12 +608,12 @@ void TstParcoursRecherches::criteresAjoutes()
 
     // Insert again: a boolean answered "Non".
     {
-        Guichet guichet({remplirCritere(
+        SuiteDeReponses guichet({remplirCritere(
             "Certificat médical fourni",
             [](QWidget *page) { cliquerIndicateur(page->findChild<QAbstractButton *>("mRbNON")); },
             &champ)});
         touche(racine, Qt::Key_Insert);
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  QStringList{"DialogAjoutModificationCritereRecherche | Définition d'un critére"});
         QCOMPARE(champ, "Certificat médical fourni");
     }
@@ -676,11 +638,11 @@ void TstParcoursRecherches::enregistrerSous()
 {
     {
         // The file name typed without extension, in the directory the dialog opens on.
-        Guichet guichet(
+        SuiteDeReponses guichet(
             {nommer(Nom, "Majeurs au trimestre ou à l'année,", "sans certificat médical."),
              ReponseModale::fichiers({"adherents-sportifs"})});
         cliquer("Enregistrer Sous");
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  (QStringList{"DialogEditionNomRecherche | Libelle et description de la recherche",
                               "QFileDialog | Sélection du fichier"}));
     }
@@ -702,9 +664,9 @@ void TstParcoursRecherches::fermer()
 {
     {
         // Saved and unchanged: closed without a question.
-        Guichet guichet;
+        SuiteDeReponses guichet;
         cliquer("Fermer");
-        QCOMPARE(guichet.fenetres(), QStringList());
+        QCOMPARE(guichet.lignes(), QStringList());
     }
     VERIFIER_ETAT(WidgetRechercheAvance::AucuneRecherche, "");
     VERIFIER_SIGNAUX(Etats{WidgetRechercheAvance::RechercheOuverte}, 0);
@@ -719,9 +681,9 @@ void TstParcoursRecherches::ouvrir()
     QStringList proposees;
     QString description;
     {
-        Guichet guichet({choisirRecherche(Nom, &proposees, &description)});
+        SuiteDeReponses guichet({choisirRecherche(Nom, &proposees, &description)});
         cliquer("Ouvrir");
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  QStringList{"DialogSelectionRecherche | Chargement recherche"});
     }
     QCOMPARE(proposees, (QStringList{"Abonnés mensuels", Nom}));
@@ -752,9 +714,9 @@ void TstParcoursRecherches::enregistrer()
 {
     {
         // The search has its file: no dialog.
-        Guichet guichet;
+        SuiteDeReponses guichet;
         cliquer("Enregistrer");
-        QCOMPARE(guichet.fenetres(), QStringList());
+        QCOMPARE(guichet.lignes(), QStringList());
     }
     VERIFIER_ETAT(WidgetRechercheAvance::RechercheOuverte, Nom);
     VERIFIER_SIGNAUX(Etats{WidgetRechercheAvance::RechercheModifiee}, 1);
@@ -771,9 +733,9 @@ void TstParcoursRecherches::enregistrer()
 void TstParcoursRecherches::exporter()
 {
     {
-        Guichet guichet({ReponseModale::fichiers({exportee()})});
+        SuiteDeReponses guichet({ReponseModale::fichiers({exportee()})});
         cliquer("Exporter");
-        QCOMPARE(guichet.fenetres(), QStringList{"QFileDialog | Nom du fichier d'export"});
+        QCOMPARE(guichet.lignes(), QStringList{"QFileDialog | Nom du fichier d'export"});
     }
     VERIFIER_ETAT(WidgetRechercheAvance::RechercheOuverte, Nom);
     VERIFIER_SIGNAUX(Etats(), 0);
@@ -791,9 +753,9 @@ void TstParcoursRecherches::supprimer()
 {
     {
         // One question only: the search is unchanged, its close asks nothing.
-        Guichet guichet({ReponseModale::cliquer(QMessageBox::Yes)});
+        SuiteDeReponses guichet({ReponseModale::cliquer(QMessageBox::Yes)});
         cliquer("Supprimer");
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  QStringList{"QMessageBox | Suppression d'une recherche | Confirmez-vous la "
                              "suppression de la recherche?"});
     }
@@ -811,14 +773,14 @@ void TstParcoursRecherches::importerArreteSurFichierIllisible()
     const QString disparu = QDir(mExports).filePath("ancienne-version.qse");
     QVERIFY(QFile::copy(exportee(), disparu));
     {
-        Guichet guichet({[this, disparu](QWidget *dialogue) {
+        SuiteDeReponses guichet({[this, disparu](QWidget *dialogue) {
                              ReponseModale::fichiers({disparu, exportee()})(dialogue);
                              QFile::remove(disparu);
                          },
                          ReponseModale::cliquer(QMessageBox::Ok)});
         cliquer("Importer");
         QCOMPARE(
-            guichet.fenetres(),
+            guichet.lignes(),
             (QStringList{
                 "QFileDialog | Nom du fichier à importer",
                 "QMessageBox | Import d'une recherche | Impossible d'ouvrir le fichier «\u00A0"
@@ -835,11 +797,11 @@ void TstParcoursRecherches::importer()
 {
     const QString importee = QDir(mStockage).filePath("adherents-sportifs-importee.qse");
     {
-        Guichet guichet({ReponseModale::fichiers({exportee()}),
+        SuiteDeReponses guichet({ReponseModale::fichiers({exportee()}),
                          ReponseModale::fichiers({"adherents-sportifs-importee"}),
                          ReponseModale::cliquer(QMessageBox::Ok)});
         cliquer("Importer");
-        QCOMPARE(guichet.fenetres(),
+        QCOMPARE(guichet.lignes(),
                  (QStringList{"QFileDialog | Nom du fichier à importer",
                               "QFileDialog | Sélection du fichier",
                               "QMessageBox | Import d'une recherche | L'importation du fichier '"

@@ -3,6 +3,7 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 #include "strategiememoire.h"
+#include "suitereponses.h"
 #include "traducteurmarquant.h"
 
 #include <criterebooleen.h>
@@ -83,79 +84,8 @@ Rangee rangee(int etat)
     return table.value(etat);
 }
 
-// A modal window as it was when it was answered.
-struct Fenetre
-{
-    QString classe;
-    QString titre;
-    QString texte;
-    QMessageBox::Icon icone = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons boutons;
-    QMessageBox::StandardButton defaut = QMessageBox::NoButton;
-    // The naming dialog's name and description as it opened.
-    QString libelle;
-    QString description;
-    // A file dialog's filters.
-    QStringList filtres;
-};
-
 using Etape = ReponseModale::Action;
-
-/**
- * Answers the modal windows that open one after the other (never one inside
- * another) with the given steps, in order, and records each window. A window
- * beyond the steps is closed, and recorded all the same.
- */
-class Scenario
-{
-public:
-    explicit Scenario(QList<Etape> etapes = {})
-        : mEtapes(std::move(etapes))
-        , mReponse([this](QWidget *modal) { repondre(modal); })
-    {
-        mReponse.setRepeter(true);
-    }
-
-    const QList<Fenetre> &fenetres() const { return mFenetres; }
-    QStringList classes() const
-    {
-        QStringList resultat;
-        for (const Fenetre &f : mFenetres)
-            resultat << f.classe;
-        return resultat;
-    }
-
-private:
-    void repondre(QWidget *modal)
-    {
-        Fenetre f;
-        f.classe = QString::fromLatin1(modal->metaObject()->className());
-        f.titre = modal->windowTitle();
-        if (auto *boite = qobject_cast<QMessageBox *>(modal)) {
-            f.texte = boite->text();
-            f.icone = boite->icon();
-            f.boutons = boite->standardButtons();
-            f.defaut = boite->defaultButton() ? boite->standardButton(boite->defaultButton())
-                                              : QMessageBox::NoButton;
-        }
-        if (auto *ligne = modal->findChild<QLineEdit *>(QStringLiteral("mLeLibelleRecherche")))
-            f.libelle = ligne->text();
-        if (auto *texte = modal->findChild<QTextEdit *>(QStringLiteral("mTeDescriptionRecherche")))
-            f.description = texte->toPlainText();
-        if (auto *dialogue = qobject_cast<QFileDialog *>(modal))
-            f.filtres = dialogue->nameFilters();
-        mFenetres.append(f);
-        if (mSuivante < mEtapes.size())
-            mEtapes.at(mSuivante++)(modal);
-        else
-            modal->close();
-    }
-
-    QList<Etape> mEtapes;
-    int mSuivante = 0;
-    QList<Fenetre> mFenetres;
-    ReponseModale mReponse;
-};
+using Fenetre = SuiteDeReponses::Fenetre;
 
 Etape clic(QMessageBox::StandardButton bouton)
 {
@@ -695,7 +625,7 @@ void TstWidgetRechercheAvance::stateTable()
     if (chemin == QLatin1String("setQuery")) {
         mWidget->setQuery(mStrategie->query(mAlpha), etat);
     } else if (chemin == QLatin1String("actions")) {
-        Scenario reponses(
+        SuiteDeReponses reponses(
             {etat == Etat::NouvelleRecherche
                  ? annuler()
                  : choisir(etat == Etat::RechercheLectureSeule ? QStringLiteral("Lecture")
@@ -760,7 +690,7 @@ void TstWidgetRechercheAvance::nouveauWithModel()
 {
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses({choisir(QStringLiteral("Alpha"))});
+        SuiteDeReponses reponses({choisir(QStringLiteral("Alpha"))});
         cliquer(QStringLiteral("Nouveau"));
         QCOMPARE(reponses.classes(), QStringList {"DialogSelectionRecherche"});
     }
@@ -774,7 +704,7 @@ void TstWidgetRechercheAvance::nouveauWithModel()
 
     oublier();
     {
-        Scenario reponses({clic(QMessageBox::Yes)});
+        SuiteDeReponses reponses({clic(QMessageBox::Yes)});
         cliquer(QStringLiteral("Fermer"));
         QCOMPARE(reponses.classes(), QStringList {"QMessageBox"});
     }
@@ -802,7 +732,7 @@ void TstWidgetRechercheAvance::nouveauCancelledWithDefault()
     const QByteArray original = Fixtures::ecrire(*mDefaut);
     mWidget->setDefaultQuery(mDefaut.get());
     {
-        Scenario reponses({annuler()});
+        SuiteDeReponses reponses({annuler()});
         cliquer(QStringLiteral("Nouveau"));
         QCOMPARE(reponses.classes(), QStringList {"DialogSelectionRecherche"});
     }
@@ -820,7 +750,7 @@ void TstWidgetRechercheAvance::nouveauCancelledWithDefault()
     QVERIFY(!mWidget->query()->groupBy());
     QCOMPARE(Fixtures::ecrire(*mDefaut), original);
 
-    Scenario reponses({clic(QMessageBox::No)});
+    SuiteDeReponses reponses({clic(QMessageBox::No)});
     QVERIFY(mWidget->onFermer());
     QCOMPARE(Fixtures::ecrire(*mDefaut), original);
     QCOMPARE(mStrategie->enregistrements, 0);
@@ -830,7 +760,7 @@ void TstWidgetRechercheAvance::nouveauCancelledWithDefault()
 void TstWidgetRechercheAvance::nouveauCancelledWithoutDefault()
 {
     {
-        Scenario reponses({annuler()});
+        SuiteDeReponses reponses({annuler()});
         cliquer(QStringLiteral("Nouveau"));
         QCOMPARE(reponses.classes(), QStringList {"DialogSelectionRecherche"});
     }
@@ -884,7 +814,7 @@ void TstWidgetRechercheAvance::nouveauWithoutStrategy()
         mWidget->setGestionnaireChamps(nullptr);
     const bool obtenue = defaut || gestionnaire;
     {
-        Scenario reponses({annuler()});
+        SuiteDeReponses reponses({annuler()});
         cliquer(QStringLiteral("Nouveau"));
         QCOMPARE(reponses.classes(), fenetres);
     }
@@ -918,7 +848,7 @@ void TstWidgetRechercheAvance::ouvrirAction()
 
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses({accepte ? choisir(nom) : annuler()});
+        SuiteDeReponses reponses({accepte ? choisir(nom) : annuler()});
         cliquer(QStringLiteral("Ouvrir"));
         QCOMPARE(reponses.classes(), QStringList {"DialogSelectionRecherche"});
     }
@@ -994,7 +924,7 @@ void TstWidgetRechercheAvance::fermer()
 
     bool resultat = false;
     {
-        Scenario reponses(reponse == QMessageBox::NoButton ? QList<Etape> {}
+        SuiteDeReponses reponses(reponse == QMessageBox::NoButton ? QList<Etape> {}
                                                            : QList<Etape> {clic(reponse)});
         resultat = mWidget->onFermer();
         if (reponse == QMessageBox::NoButton) {
@@ -1084,7 +1014,7 @@ void TstWidgetRechercheAvance::enregistrerSousAccepted()
     const QString description = mWidget->query()->getDescription();
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses(
+        SuiteDeReponses reponses(
             {nommer(QStringLiteral("Bêta « 2 »"), QStringLiteral("Nouvelle\ndescription"))});
         cliquer(QStringLiteral("Enregistrer Sous"));
         QCOMPARE(reponses.classes(), QStringList {"DialogEditionNomRecherche"});
@@ -1118,7 +1048,7 @@ void TstWidgetRechercheAvance::enregistrerSousCancelled()
     ouvrir(mAlpha, Etat::RechercheOuverte);
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses({annuler()});
+        SuiteDeReponses reponses({annuler()});
         cliquer(QStringLiteral("Enregistrer Sous"));
         QCOMPARE(reponses.classes(), QStringList {"DialogEditionNomRecherche"});
     }
@@ -1148,7 +1078,7 @@ void TstWidgetRechercheAvance::enregistrerSousRefused()
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     mStrategie->setRefuser(true);
     {
-        Scenario reponses({nommer(QStringLiteral("Gamma"), QString())});
+        SuiteDeReponses reponses({nommer(QStringLiteral("Gamma"), QString())});
         cliquer(QStringLiteral("Enregistrer Sous"));
         QCOMPARE(reponses.classes(), QStringList {"DialogEditionNomRecherche"});
     }
@@ -1198,7 +1128,7 @@ void TstWidgetRechercheAvance::supprimer()
         QList<Etape> etapes;
         for (const QMessageBox::StandardButton bouton : reponses)
             etapes << clic(bouton);
-        Scenario scenario(etapes);
+        SuiteDeReponses scenario(etapes);
         cliquer(QStringLiteral("Supprimer"));
         QCOMPARE(scenario.fenetres().size(), reponses.size());
         const Fenetre &confirmation = scenario.fenetres().constFirst();
@@ -1255,7 +1185,7 @@ void TstWidgetRechercheAvance::exportWritesTheWholeFile()
     if (existant)
         fichier(nom, QByteArray(200000, 'x'));
     {
-        Scenario reponses({fichiers({chemin})});
+        SuiteDeReponses reponses({fichiers({chemin})});
         // The file dialog asks before replacing a file, inside its own answer.
         ReponseModale remplacer(ReponseModale::cliquer(QMessageBox::Yes));
         remplacer.setClasse("QMessageBox");
@@ -1291,7 +1221,7 @@ void TstWidgetRechercheAvance::exportCancelled()
 {
     ouvrir(mAlpha, Etat::RechercheOuverte);
     {
-        Scenario reponses({fichiers({})});
+        SuiteDeReponses reponses({fichiers({})});
         cliquer(QStringLiteral("Exporter"));
         QCOMPARE(reponses.classes(), QStringList {"QFileDialog"});
     }
@@ -1309,7 +1239,7 @@ void TstWidgetRechercheAvance::exportUnwritable()
     const QString absent = mDossier->filePath(QStringLiteral("absent"));
     const QString chemin = absent + QStringLiteral("/export.qse");
     {
-        Scenario reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
+        SuiteDeReponses reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
         cliquer(QStringLiteral("Exporter"));
         QCOMPARE(reponses.classes(), QStringList({"QFileDialog", "QMessageBox"}));
         const Fenetre &avertissement = reponses.fenetres().at(1);
@@ -1349,7 +1279,7 @@ void TstWidgetRechercheAvance::exportRefusedKeepsTheFile()
     const QByteArray ancien("<ancien contenu/>\n");
     const QString chemin = fichier(QStringLiteral("export.qse"), ancien);
     {
-        Scenario reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
+        SuiteDeReponses reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
         ReponseModale remplacer(ReponseModale::cliquer(QMessageBox::Yes));
         remplacer.setClasse("QMessageBox");
         cliquer(QStringLiteral("Exporter"));
@@ -1408,7 +1338,7 @@ void TstWidgetRechercheAvance::importMessages()
     mStrategie->setRefuser(refuser);
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
+        SuiteDeReponses reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
         cliquer(QStringLiteral("Importer"));
         QCOMPARE(reponses.classes(), QStringList({"QFileDialog", "QMessageBox"}));
         QCOMPARE(reponses.fenetres().constFirst().titre, "Nom du fichier à importer");
@@ -1444,7 +1374,7 @@ void TstWidgetRechercheAvance::importSeveralFiles()
     recherche->setNom(QStringLiteral("Trois"));
     const QString trois = fichier(QStringLiteral("trois.qse"), Fixtures::ecrire(*recherche));
     {
-        Scenario reponses({fichiers({un, mauvais, trois}), clic(QMessageBox::Ok),
+        SuiteDeReponses reponses({fichiers({un, mauvais, trois}), clic(QMessageBox::Ok),
                            clic(QMessageBox::Ok), clic(QMessageBox::Ok)});
         cliquer(QStringLiteral("Importer"));
         QCOMPARE(reponses.classes(),
@@ -1481,7 +1411,7 @@ void TstWidgetRechercheAvance::importKeepsTheStoredSearch()
     const QString chemin = fichier(QStringLiteral("alpha.qse"), contenu);
     const QMap<QString, QByteArray> avant = mStrategie->documents();
     {
-        Scenario reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
+        SuiteDeReponses reponses({fichiers({chemin}), clic(QMessageBox::Ok)});
         cliquer(QStringLiteral("Importer"));
         QCOMPARE(reponses.classes(), QStringList({"QFileDialog", "QMessageBox"}));
         QCOMPARE(reponses.fenetres().at(1).icone, QMessageBox::Information);
@@ -1520,7 +1450,7 @@ void TstWidgetRechercheAvance::importStopsAtUnreadableFile()
             QDir().mkdir(premier);
     };
     {
-        Scenario reponses(
+        SuiteDeReponses reponses(
             {puis(fichiers({premier, second}), rendreIllisible), clic(QMessageBox::Ok)});
         cliquer(QStringLiteral("Importer"));
         QCOMPARE(reponses.classes(), QStringList({"QFileDialog", "QMessageBox"}));
@@ -1622,7 +1552,7 @@ void TstWidgetRechercheAvance::loadFromFileDeletesTheStrategy()
 
     // Without a strategy, "Nouveau" makes a search on the loaded fields at once.
     {
-        Scenario reponses;
+        SuiteDeReponses reponses;
         cliquer(QStringLiteral("Nouveau"));
         QCOMPARE(reponses.classes(), QStringList());
     }
