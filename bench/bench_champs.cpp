@@ -13,10 +13,10 @@
 
 #include "banc.h"
 
-#include <critereoperateur.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
-#include <querystreamreader.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QCoreApplication>

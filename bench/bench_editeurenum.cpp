@@ -9,9 +9,9 @@
 
 #include "banc.h"
 
-#include <critereenum.h>
-#include <fielddescriptor.h>
-#include <widgetcritereenum.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/fielddescriptor.h>
+#include <vudidurodozur/widgetcritereenum.h>
 
 #include <QtCore/QUuid>
 #include <QtWidgets/QApplication>

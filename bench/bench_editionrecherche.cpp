@@ -21,14 +21,14 @@
 
 #include "banc.h"
 
-#include <critereoperateur.h>
-#include <dialogajoutmodificationcritererecherche.h>
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
-#include <querytolanguage.h>
-#include <widgeteditionrecherche.h>
+#include <searchcore/critereoperateur.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QUuid>

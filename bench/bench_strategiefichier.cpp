@@ -14,11 +14,11 @@
 
 #include "banc.h"
 
-#include <critereoperateur.h>
-#include <critererecherche.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
-#include <strategieenregistrementfichier.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/critererecherche.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>

@@ -3,16 +3,16 @@
 #include "fenetreclub.h"
 #include "recherchesclub.h"
 
-#include <dialogajoutmodificationcritererecherche.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <strategieenregistrementfichier.h>
-#include <widgetrechercheavance.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
-#include <critereenum.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDir>

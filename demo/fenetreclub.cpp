@@ -1,10 +1,10 @@
 #include "fenetreclub.h"
 
-#include <dialogeditfielddescriptor.h>
-#include <widgetrechercheavance.h>
+#include <vudidurodozur/dialogeditfielddescriptor.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
 
 #include <QtCore/QMap>
 #include <QtGui/QAction>

@@ -1,16 +1,16 @@
 #include "recherchesclub.h"
 
-#include <strategieenregistrementfichier.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
 
-#include <criterebooleen.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereoperateur.h>
-#include <criteretime.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>

@@ -1,8 +1,8 @@
 #include "commun.h"
 
-#include "critereoperateur.h"
-#include "critererange.h"
-#include "querystreamreader.h"
+#include <searchcore/critereoperateur.h>
+#include <searchcore/critererange.h>
+#include <searchcore/querystreamreader.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDate>

@@ -4,8 +4,8 @@
 // What the fuzzers share: how a finding stops the run, the club's fields,
 // and reading a search from bytes.
 
-#include "gestionnairechampsrecherches.h"
-#include "querysearch.h"
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

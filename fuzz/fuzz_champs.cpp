@@ -3,10 +3,10 @@
 
 #include "commun.h"
 
-#include "critererecherche.h"
-#include "fielddescriptor.h"
-#include "gestionnairechampsrecherches.h"
-#include "querytolanguage.h"
+#include <searchcore/critererecherche.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QSet>

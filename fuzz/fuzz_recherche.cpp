@@ -4,11 +4,11 @@
 
 #include "commun.h"
 
-#include "critereoperateur.h"
-#include "critererecherche.h"
-#include "fielddescriptor.h"
-#include "querystreamreader.h"
-#include "querytolanguage.h"
+#include <searchcore/critereoperateur.h>
+#include <searchcore/critererecherche.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/querystreamreader.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QList>
 

@@ -9,7 +9,7 @@
 
 #include "commun.h"
 
-#include "querytoxml.h"
+#include <searchcore/querytoxml.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDate>

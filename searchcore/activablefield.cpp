@@ -1,4 +1,4 @@
-#include "activablefield.h"
+#include <searchcore/activablefield.h>
 
 ActivableField::ActivableField(const FieldDescriptor *descripteur, bool selected)
     : mDescripteur(descripteur)

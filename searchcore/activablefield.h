@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_ACTIVABLEFIELD_H
 #define SEARCHCORE_ACTIVABLEFIELD_H
 
-#include "searchcore_export.h"
+#include <searchcore/searchcore_export.h>
 
 class FieldDescriptor;
 

@@ -1,6 +1,6 @@
-#include "criterebooleen.h"
+#include <searchcore/criterebooleen.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereBooleen::CritereBooleen(const FieldDescriptor *descripteur)
     : CritereRecherche(descripteur)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREBOOLEEN_H
 #define SEARCHCORE_CRITEREBOOLEEN_H
 
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
 /// A yes/no criterion: the field's value is the state (true: "oui").
 class SEARCHCORE_EXPORT CritereBooleen : public CritereRecherche

@@ -1,6 +1,6 @@
-#include "criterechaine.h"
+#include <searchcore/criterechaine.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereChaine::CritereChaine(const FieldDescriptor *descripteur)
     : CritereRecherche(descripteur)

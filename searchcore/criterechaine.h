@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITERECHAINE_H
 #define SEARCHCORE_CRITERECHAINE_H
 
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
 #include <QtCore/QString>
 

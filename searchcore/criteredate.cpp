@@ -1,6 +1,6 @@
-#include "criteredate.h"
+#include <searchcore/criteredate.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereDate::CritereDate(const FieldDescriptor *descripteur)
     : CritereDateTime(descripteur)

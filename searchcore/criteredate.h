@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREDATE_H
 #define SEARCHCORE_CRITEREDATE_H
 
-#include "criteredatetime.h"
+#include <searchcore/criteredatetime.h>
 
 /// A date criterion (filtering type "FILTRAGE_DATE"). New: no bound, unit AucuneUnite.
 class SEARCHCORE_EXPORT CritereDate : public CritereDateTime

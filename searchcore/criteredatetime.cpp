@@ -1,4 +1,4 @@
-#include "criteredatetime.h"
+#include <searchcore/criteredatetime.h>
 
 CritereDateTime::CritereDateTime(const FieldDescriptor *descripteur)
     : CritereRange(descripteur)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREDATETIME_H
 #define SEARCHCORE_CRITEREDATETIME_H
 
-#include "critererange.h"
+#include <searchcore/critererange.h>
 
 /**
  * A range whose bounds are moments: each side carries, with its rule and

@@ -1,6 +1,6 @@
-#include "critereentier.h"
+#include <searchcore/critereentier.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereEntier::CritereEntier(const FieldDescriptor *descripteur)
     : CritereRange(descripteur)

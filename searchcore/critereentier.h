@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREENTIER_H
 #define SEARCHCORE_CRITEREENTIER_H
 
-#include "critererange.h"
+#include <searchcore/critererange.h>
 
 #include <QtCore/QList>
 

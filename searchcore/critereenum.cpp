@@ -1,7 +1,7 @@
-#include "critereenum.h"
+#include <searchcore/critereenum.h>
 
-#include "fielddescriptor.h"
-#include "queryvisitor.h"
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/queryvisitor.h>
 
 CritereEnum::CritereEnum(const FieldDescriptor *descripteur)
     : CritereRecherche(descripteur)

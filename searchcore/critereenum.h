@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREENUM_H
 #define SEARCHCORE_CRITEREENUM_H
 
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
 #include <QtCore/QStringList>
 

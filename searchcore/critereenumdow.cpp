@@ -1,6 +1,6 @@
-#include "critereenumdow.h"
+#include <searchcore/critereenumdow.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereEnumDOW::CritereEnumDOW(const FieldDescriptor *descripteur)
     : CritereEnum(descripteur)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREENUMDOW_H
 #define SEARCHCORE_CRITEREENUMDOW_H
 
-#include "critereenum.h"
+#include <searchcore/critereenum.h>
 
 /// Days of the week, "Lundi" to "Dimanche" (filtering type "FILTRAGE_ENUM(DOW)").
 class SEARCHCORE_EXPORT CritereEnumDOW : public CritereEnum

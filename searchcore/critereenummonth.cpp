@@ -1,6 +1,6 @@
-#include "critereenummonth.h"
+#include <searchcore/critereenummonth.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereEnumMonth::CritereEnumMonth(const FieldDescriptor *descripteur)
     : CritereEnum(descripteur)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREENUMMONTH_H
 #define SEARCHCORE_CRITEREENUMMONTH_H
 
-#include "critereenum.h"
+#include <searchcore/critereenum.h>
 
 /// Months, "Janvier" to "Décembre" (filtering type "FILTRAGE_ENUM(Month)").
 class SEARCHCORE_EXPORT CritereEnumMonth : public CritereEnum

@@ -1,6 +1,6 @@
-#include "critereoperateur.h"
+#include <searchcore/critereoperateur.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereOperateur::CritereOperateur()
     : mEt(Et)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITEREOPERATEUR_H
 #define SEARCHCORE_CRITEREOPERATEUR_H
 
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
 #include <QtCore/QList>
 

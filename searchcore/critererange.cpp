@@ -1,4 +1,4 @@
-#include "critererange.h"
+#include <searchcore/critererange.h>
 
 CritereRange::CritereRange(const FieldDescriptor *descripteur)
     : CritereRecherche(descripteur)

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITERERANGE_H
 #define SEARCHCORE_CRITERERANGE_H
 
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
 #include <QtCore/QVariant>
 

@@ -1,6 +1,6 @@
-#include "critererecherche.h"
+#include <searchcore/critererecherche.h>
 
-#include "fielddescriptor.h"
+#include <searchcore/fielddescriptor.h>
 
 namespace {
 // What fieldDescriptor() answers for a criterion without a field. Built on

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITERERECHERCHE_H
 #define SEARCHCORE_CRITERERECHERCHE_H
 
-#include "searchcore_export.h"
+#include <searchcore/searchcore_export.h>
 
 class CritereOperateur;
 class FieldDescriptor;

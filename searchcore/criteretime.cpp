@@ -1,6 +1,6 @@
-#include "criteretime.h"
+#include <searchcore/criteretime.h>
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 CritereTime::CritereTime(const FieldDescriptor *descripteur)
     : CritereDateTime(descripteur)

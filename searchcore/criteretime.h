@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_CRITERETIME_H
 #define SEARCHCORE_CRITERETIME_H
 
-#include "criteredatetime.h"
+#include <searchcore/criteredatetime.h>
 
 /// A time-of-day criterion (filtering type "FILTRAGE_TIME"). New: no bound, unit AucuneUnite.
 class SEARCHCORE_EXPORT CritereTime : public CritereDateTime

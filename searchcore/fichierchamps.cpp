@@ -1,8 +1,8 @@
 #include "fichierchamps_p.h"
 
-#include "gestionnairechampsrecherches.h"
+#include <searchcore/gestionnairechampsrecherches.h>
 #include "lecteurxml_p.h"
-#include "querytolanguage.h"
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>

@@ -3,7 +3,7 @@
 
 // Internal to the search core: the reader of the fields file.
 
-#include "fielddescriptor.h"
+#include <searchcore/fielddescriptor.h>
 
 #include <QtCore/QList>
 #include <QtCore/QString>

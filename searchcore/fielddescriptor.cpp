@@ -1,14 +1,14 @@
-#include "fielddescriptor.h"
+#include <searchcore/fielddescriptor.h>
 
-#include "criterebooleen.h"
-#include "criterechaine.h"
-#include "criteredate.h"
-#include "critereentier.h"
-#include "critereenum.h"
-#include "critereenumdow.h"
-#include "critereenummonth.h"
-#include "criteretime.h"
-#include "gestionnairechampsrecherches.h"
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/gestionnairechampsrecherches.h>
 
 FieldDescriptor::FieldDescriptor(const GestionnaireChampsRecherches *gestionnaire)
     : mGestionnaire(gestionnaire)

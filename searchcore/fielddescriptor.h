@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_FIELDDESCRIPTOR_H
 #define SEARCHCORE_FIELDDESCRIPTOR_H
 
-#include "searchcore_export.h"
+#include <searchcore/searchcore_export.h>
 
 #include <QtCore/QString>
 #include <QtCore/QStringList>

@@ -1,7 +1,7 @@
-#include "gestionnairechampsrecherches.h"
+#include <searchcore/gestionnairechampsrecherches.h>
 
 #include "fichierchamps_p.h"
-#include "querysearch.h"
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>

@@ -1,10 +1,10 @@
 #ifndef SEARCHCORE_GESTIONNAIRECHAMPSRECHERCHES_H
 #define SEARCHCORE_GESTIONNAIRECHAMPSRECHERCHES_H
 
-#include "activablefield.h"
-#include "fielddescriptor.h"
-#include "orderedfield.h"
-#include "searchcore_export.h"
+#include <searchcore/activablefield.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/orderedfield.h>
+#include <searchcore/searchcore_export.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QList>

@@ -1,6 +1,6 @@
 #include "lecteurxml_p.h"
 
-#include "querytolanguage.h"
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QCoreApplication>

@@ -1,4 +1,4 @@
-#include "orderedfield.h"
+#include <searchcore/orderedfield.h>
 
 OrderedField::OrderedField(const FieldDescriptor *descripteur, bool selected, bool asc)
     : ActivableField(descripteur, selected)

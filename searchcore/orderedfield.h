@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_ORDEREDFIELD_H
 #define SEARCHCORE_ORDEREDFIELD_H
 
-#include "activablefield.h"
+#include <searchcore/activablefield.h>
 
 /**
  * An entry of a search's list of sort fields: a field, whether it takes part

@@ -1,7 +1,7 @@
-#include "querysearch.h"
+#include <searchcore/querysearch.h>
 
-#include "critereoperateur.h"
-#include "queryvisitor.h"
+#include <searchcore/critereoperateur.h>
+#include <searchcore/queryvisitor.h>
 
 QuerySearch::QuerySearch(const GestionnaireChampsRecherches *gestionnaire)
     : mGestionnaire(gestionnaire)

@@ -1,9 +1,9 @@
 #ifndef SEARCHCORE_QUERYSEARCH_H
 #define SEARCHCORE_QUERYSEARCH_H
 
-#include "activablefield.h"
-#include "orderedfield.h"
-#include "searchcore_export.h"
+#include <searchcore/activablefield.h>
+#include <searchcore/orderedfield.h>
+#include <searchcore/searchcore_export.h>
 
 #include <QtCore/QList>
 #include <QtCore/QString>

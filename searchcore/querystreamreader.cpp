@@ -1,19 +1,19 @@
-#include "querystreamreader.h"
+#include <searchcore/querystreamreader.h>
 
-#include "criterebooleen.h"
-#include "criterechaine.h"
-#include "criteredate.h"
-#include "critereentier.h"
-#include "critereenum.h"
-#include "critereenumdow.h"
-#include "critereenummonth.h"
-#include "critereoperateur.h"
-#include "criteretime.h"
-#include "fielddescriptor.h"
-#include "gestionnairechampsrecherches.h"
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
 #include "lecteurxml_p.h"
-#include "querysearch.h"
-#include "querytolanguage.h"
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_QUERYSTREAMREADER_H
 #define SEARCHCORE_QUERYSTREAMREADER_H
 
-#include "searchcore_export.h"
+#include <searchcore/searchcore_export.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

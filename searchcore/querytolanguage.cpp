@@ -1,15 +1,15 @@
-#include "querytolanguage.h"
+#include <searchcore/querytolanguage.h>
 
-#include "criterebooleen.h"
-#include "criterechaine.h"
-#include "criteredate.h"
-#include "critereentier.h"
-#include "critereenum.h"
-#include "critereoperateur.h"
-#include "criteretime.h"
-#include "fielddescriptor.h"
-#include "gestionnairechampsrecherches.h"
-#include "querysearch.h"
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>

@@ -1,16 +1,16 @@
-#include "querytoxml.h"
+#include <searchcore/querytoxml.h>
 
-#include "criterebooleen.h"
-#include "criterechaine.h"
-#include "criteredate.h"
-#include "critereentier.h"
-#include "critereenum.h"
-#include "critereoperateur.h"
-#include "criteretime.h"
-#include "fielddescriptor.h"
-#include "querysearch.h"
-#include "querystreamreader.h"
-#include "querytolanguage.h"
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_QUERYTOXML_H
 #define SEARCHCORE_QUERYTOXML_H
 
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
-#include "queryvisitor.h"
+#include <searchcore/queryvisitor.h>
 
-#include "critereenumdow.h"
-#include "critereenummonth.h"
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
 
 QueryVisitor::~QueryVisitor() = default;
 

@@ -1,7 +1,7 @@
 #ifndef SEARCHCORE_QUERYVISITOR_H
 #define SEARCHCORE_QUERYVISITOR_H
 
-#include "searchcore_export.h"
+#include <searchcore/searchcore_export.h>
 
 class QuerySearch;
 class CritereOperateur;

@@ -1,4 +1,4 @@
-#include "exception.h"
+#include <tbqexceptions/exception.h>
 
 namespace TBQ {
 namespace Exceptions {

@@ -1,7 +1,7 @@
 #ifndef TBQ_EXCEPTIONS_EXCEPTION_H
 #define TBQ_EXCEPTIONS_EXCEPTION_H
 
-#include "tbqexceptions_export.h"
+#include <tbqexceptions/tbqexceptions_export.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

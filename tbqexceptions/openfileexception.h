@@ -1,7 +1,7 @@
 #ifndef TBQ_EXCEPTIONS_OPENFILEEXCEPTION_H
 #define TBQ_EXCEPTIONS_OPENFILEEXCEPTION_H
 
-#include "exception.h"
+#include <tbqexceptions/exception.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>

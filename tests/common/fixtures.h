@@ -1,8 +1,8 @@
 #ifndef VUDIDURODOZUR_TESTS_FIXTURES_H
 #define VUDIDURODOZUR_TESTS_FIXTURES_H
 
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>

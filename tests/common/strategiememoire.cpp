@@ -2,8 +2,8 @@
 
 #include "fixtures.h"
 
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 StrategieMemoire::StrategieMemoire(GestionnaireChampsRecherches &gestionnaire)
     : IStrategieEnregistrement(gestionnaire)

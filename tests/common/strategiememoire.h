@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_TESTS_STRATEGIEMEMOIRE_H
 #define VUDIDURODOZUR_TESTS_STRATEGIEMEMOIRE_H
 
-#include <istrategieenregistrement.h>
+#include <vudidurodozur/istrategieenregistrement.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>

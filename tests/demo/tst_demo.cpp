@@ -7,15 +7,15 @@
 #include <fenetreclub.h>
 #include <recherchesclub.h>
 
-#include <critereenum.h>
-#include <critereoperateur.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
-#include <strategieenregistrementfichier.h>
-#include <widgetrechercheavance.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QDirIterator>

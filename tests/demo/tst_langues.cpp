@@ -5,15 +5,15 @@
 #include <demarrage.h>
 #include <fenetreclub.h>
 
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
-#include <strategieenregistrementfichier.h>
-#include <widgetrechercheavance.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

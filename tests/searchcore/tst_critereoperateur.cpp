@@ -1,6 +1,6 @@
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereoperateur.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereoperateur.h>
 
 #include <QtTest/QTest>
 

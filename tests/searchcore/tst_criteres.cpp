@@ -1,15 +1,15 @@
 #include "fixtures.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <critereoperateur.h>
-#include <criteretime.h>
-#include <queryvisitor.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/queryvisitor.h>
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>

@@ -1,13 +1,13 @@
 #include "fixtures.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereoperateur.h>
-#include <criteretime.h>
-#include <querytolanguage.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QDate>
 #include <QtCore/QDateTime>

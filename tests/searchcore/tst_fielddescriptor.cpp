@@ -1,8 +1,8 @@
 #include "fixtures.h"
 
-#include <critereenum.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
 
 #include <QtTest/QTest>
 

@@ -1,11 +1,11 @@
 #include "fixtures.h"
 
-#include <activablefield.h>
-#include <critereenum.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
-#include <orderedfield.h>
-#include <querysearch.h>
+#include <searchcore/activablefield.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/orderedfield.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QFile>

@@ -1,7 +1,7 @@
 #include "fixtures.h"
 
-#include <criterebooleen.h>
-#include <critereoperateur.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/critereoperateur.h>
 
 #include <QtTest/QTest>
 

@@ -1,14 +1,14 @@
 #include "fixtures.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereoperateur.h>
-#include <criteretime.h>
-#include <querytolanguage.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDate>

@@ -1,4 +1,4 @@
-#include <openfileexception.h>
+#include <tbqexceptions/openfileexception.h>
 
 #include <QtTest/QTest>
 

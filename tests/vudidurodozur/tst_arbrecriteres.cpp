@@ -2,16 +2,16 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereoperateur.h>
-#include <dialogajoutmodificationcritererecherche.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
-#include <querytolanguage.h>
-#include <treewidgetitemcritererecherche.h>
-#include <widgeteditionrecherche.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereoperateur.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
+#include <vudidurodozur/treewidgetitemcritererecherche.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -3,13 +3,13 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <dialogajoutmodificationcritererecherche.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 #include <QtCore/QTimer>
 #include <QtCore/QUuid>

@@ -4,9 +4,9 @@
 #include "saisie.h"
 #include "traducteurmarquant.h"
 
-#include <dialogeditfielddescriptor.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
+#include <vudidurodozur/dialogeditfielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
 
 #include <QtCore/QStandardPaths>
 #include <QtTest/QTest>

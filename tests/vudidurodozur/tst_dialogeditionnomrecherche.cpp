@@ -3,7 +3,7 @@
 #include "saisie.h"
 #include "traducteurmarquant.h"
 
-#include <dialogeditionnomrecherche.h>
+#include <vudidurodozur/dialogeditionnomrecherche.h>
 
 #include <QtCore/QPointer>
 #include <QtCore/QStandardPaths>

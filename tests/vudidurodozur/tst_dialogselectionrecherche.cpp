@@ -4,10 +4,10 @@
 #include "strategiememoire.h"
 #include "traducteurmarquant.h"
 
-#include <critereoperateur.h>
-#include <dialogselectionrecherche.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/critereoperateur.h>
+#include <vudidurodozur/dialogselectionrecherche.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>

@@ -1,13 +1,13 @@
 #include "fixtures.h"
 
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <widgetcriterebooleen.h>
-#include <widgetcriterechaine.h>
-#include <widgetcriteredate.h>
-#include <widgetcritereentier.h>
-#include <widgetcritereenum.h>
-#include <widgetcriteretime.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <vudidurodozur/widgetcriterebooleen.h>
+#include <vudidurodozur/widgetcriterechaine.h>
+#include <vudidurodozur/widgetcriteredate.h>
+#include <vudidurodozur/widgetcritereentier.h>
+#include <vudidurodozur/widgetcritereenum.h>
+#include <vudidurodozur/widgetcriteretime.h>
 
 #include <QtCore/QFile>
 #include <QtGui/QPixmap>

@@ -1,15 +1,15 @@
 #include "fenetres.h"
 #include "reponsemodale.h"
 
-#include <activablefield.h>
-#include <fielddescriptor.h>
-#include <gestionnairechampsrecherches.h>
-#include <listwidgetitemactivablefield.h>
-#include <listwidgetitemorderedfield.h>
-#include <orderedfield.h>
-#include <querysearch.h>
-#include <querytolanguage.h>
-#include <widgeteditionrecherche.h>
+#include <searchcore/activablefield.h>
+#include <searchcore/fielddescriptor.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/listwidgetitemactivablefield.h>
+#include <vudidurodozur/listwidgetitemorderedfield.h>
+#include <searchcore/orderedfield.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QUuid>

@@ -1,7 +1,7 @@
-#include <fielddescriptor.h>
-#include <listwidgetitemactivablefield.h>
-#include <listwidgetitemfielddescriptor.h>
-#include <listwidgetitemorderedfield.h>
+#include <searchcore/fielddescriptor.h>
+#include <vudidurodozur/listwidgetitemactivablefield.h>
+#include <vudidurodozur/listwidgetitemfielddescriptor.h>
+#include <vudidurodozur/listwidgetitemorderedfield.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QTranslator>

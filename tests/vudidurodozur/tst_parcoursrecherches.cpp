@@ -13,18 +13,18 @@
 #include "saisie.h"
 #include "suitereponses.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereoperateur.h>
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
-#include <querystreamreader.h>
-#include <strategieenregistrementfichier.h>
-#include <widgetrechercheavance.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

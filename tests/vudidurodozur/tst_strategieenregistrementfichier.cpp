@@ -2,11 +2,11 @@
 #include "fixtures.h"
 #include "reponsemodale.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereoperateur.h>
-#include <querystreamreader.h>
-#include <strategieenregistrementfichier.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/querystreamreader.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

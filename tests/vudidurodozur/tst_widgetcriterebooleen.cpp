@@ -1,8 +1,8 @@
 #include "fixtures.h"
 #include "saisie.h"
 
-#include <criterebooleen.h>
-#include <widgetcriterebooleen.h>
+#include <searchcore/criterebooleen.h>
+#include <vudidurodozur/widgetcriterebooleen.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

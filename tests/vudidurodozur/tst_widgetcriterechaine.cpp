@@ -2,8 +2,8 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <criterechaine.h>
-#include <widgetcriterechaine.h>
+#include <searchcore/criterechaine.h>
+#include <vudidurodozur/widgetcriterechaine.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

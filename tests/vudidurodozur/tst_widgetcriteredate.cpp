@@ -2,9 +2,9 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <criteredate.h>
-#include <critereentier.h>
-#include <widgetcriteredate.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <vudidurodozur/widgetcriteredate.h>
 
 #include <QtCore/QDate>
 #include <QtCore/QLocale>

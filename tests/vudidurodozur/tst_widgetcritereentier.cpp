@@ -2,9 +2,9 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <criterechaine.h>
-#include <critereentier.h>
-#include <widgetcritereentier.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereentier.h>
+#include <vudidurodozur/widgetcritereentier.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QPointer>

@@ -2,10 +2,10 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <widgetcritereenum.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <vudidurodozur/widgetcritereenum.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

@@ -2,8 +2,8 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
-#include <criteretime.h>
-#include <widgetcriteretime.h>
+#include <searchcore/criteretime.h>
+#include <vudidurodozur/widgetcriteretime.h>
 
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>

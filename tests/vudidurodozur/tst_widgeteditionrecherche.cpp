@@ -3,19 +3,19 @@
 #include "reponsemodale.h"
 #include "traducteurmarquant.h"
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <critereentier.h>
-#include <critereoperateur.h>
-#include <dialogajoutmodificationcritererecherche.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <listwidgetitemactivablefield.h>
-#include <listwidgetitemorderedfield.h>
-#include <querysearch.h>
-#include <querytolanguage.h>
-#include <treewidgetitemcritererecherche.h>
-#include <widgeteditionrecherche.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereoperateur.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <vudidurodozur/listwidgetitemactivablefield.h>
+#include <vudidurodozur/listwidgetitemorderedfield.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
+#include <vudidurodozur/treewidgetitemcritererecherche.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QMap>

@@ -6,15 +6,15 @@
 #include "suitereponses.h"
 #include "traducteurmarquant.h"
 
-#include <criterebooleen.h>
-#include <critereoperateur.h>
-#include <exception.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <openfileexception.h>
-#include <strategieenregistrementfichier.h>
-#include <widgeteditionrecherche.h>
-#include <widgetrechercheavance.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/critereoperateur.h>
+#include <tbqexceptions/exception.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <tbqexceptions/openfileexception.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

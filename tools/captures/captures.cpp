@@ -4,22 +4,22 @@
 // criterion dialog opened on one of its criteria (dialogue-critere.png);
 // then the advanced search widget in each of its five states (etat-*.png).
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenum.h>
-#include <critereenumdow.h>
-#include <critereoperateur.h>
-#include <criteretime.h>
-#include <dialogajoutmodificationcritererecherche.h>
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <querysearch.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/criteretime.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <searchcore/querysearch.h>
 #include <recherchesclub.h>
-#include <widgeteditionrecherche.h>
-#include <widgetrechercheavance.h>
+#include <vudidurodozur/widgeteditionrecherche.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QTime>

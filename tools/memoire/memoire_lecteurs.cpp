@@ -8,10 +8,10 @@
 // The inputs are produced as they are read, by a sequential device, so that
 // the figure is the reader's, not the input's.
 
-#include <fichierchamps_p.h>
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
-#include <querystreamreader.h>
+#include "fichierchamps_p.h"
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QIODevice>

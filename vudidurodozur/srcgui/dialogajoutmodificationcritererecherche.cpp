@@ -1,11 +1,11 @@
-#include "dialogajoutmodificationcritererecherche.h"
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 #include "ui_dialogajoutmodificationcritererecherche.h"
 
-#include <critererecherche.h>
-#include <gestionnairechampsrecherches.h>
-#include <queryvisitor.h>
+#include <searchcore/critererecherche.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/queryvisitor.h>
 
 #include <QtCore/QUuid>
 

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_DIALOGAJOUTMODIFICATIONCRITERERECHERCHE_H
 #define VUDIDURODOZUR_DIALOGAJOUTMODIFICATIONCRITERERECHERCHE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

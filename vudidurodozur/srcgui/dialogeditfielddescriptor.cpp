@@ -1,8 +1,8 @@
-#include "dialogeditfielddescriptor.h"
+#include <vudidurodozur/dialogeditfielddescriptor.h>
 
 #include "ui_dialogeditfielddescriptor.h"
 
-#include <fielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
 
 namespace {
 const QString SeparateurTables = QStringLiteral(";");

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_DIALOGEDITFIELDDESCRIPTOR_H
 #define VUDIDURODOZUR_DIALOGEDITFIELDDESCRIPTOR_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtWidgets/QDialog>
 

@@ -1,4 +1,4 @@
-#include "dialogeditionnomrecherche.h"
+#include <vudidurodozur/dialogeditionnomrecherche.h>
 
 #include "ui_dialogeditionnomrecherche.h"
 

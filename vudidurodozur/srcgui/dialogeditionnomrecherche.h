@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_DIALOGEDITIONNOMRECHERCHE_H
 #define VUDIDURODOZUR_DIALOGEDITIONNOMRECHERCHE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtWidgets/QDialog>
 

@@ -1,10 +1,10 @@
-#include "dialogselectionrecherche.h"
+#include <vudidurodozur/dialogselectionrecherche.h>
 
-#include "istrategieenregistrement.h"
+#include <vudidurodozur/istrategieenregistrement.h>
 #include "ui_dialogselectionrecherche.h"
 
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 
 #include <QtWidgets/QPushButton>
 

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_DIALOGSELECTIONRECHERCHE_H
 #define VUDIDURODOZUR_DIALOGSELECTIONRECHERCHE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtWidgets/QDialog>
 

@@ -1,12 +1,12 @@
-#include "initvudidurodozur.h"
+#include <vudidurodozur/initvudidurodozur.h>
 
-#include <criterebooleen.h>
-#include <criterechaine.h>
-#include <criteredate.h>
-#include <critereentier.h>
-#include <critereenumdow.h>
-#include <critereenummonth.h>
-#include <criteretime.h>
+#include <searchcore/criterebooleen.h>
+#include <searchcore/criterechaine.h>
+#include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenumdow.h>
+#include <searchcore/critereenummonth.h>
+#include <searchcore/criteretime.h>
 
 // Q_INIT_RESOURCE must be called outside any namespace, and from inside the
 // library: the generated registration function is not exported.

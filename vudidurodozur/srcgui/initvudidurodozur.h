@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_INITVUDIDURODOZUR_H
 #define VUDIDURODOZUR_INITVUDIDURODOZUR_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 /**
  * The library's initialisation, called once by the host after its

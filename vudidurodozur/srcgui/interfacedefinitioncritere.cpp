@@ -1,11 +1,11 @@
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
-#include "widgetcriterebooleen.h"
-#include "widgetcriterechaine.h"
-#include "widgetcriteredate.h"
-#include "widgetcritereentier.h"
-#include "widgetcritereenum.h"
-#include "widgetcriteretime.h"
+#include <vudidurodozur/widgetcriterebooleen.h>
+#include <vudidurodozur/widgetcriterechaine.h>
+#include <vudidurodozur/widgetcriteredate.h>
+#include <vudidurodozur/widgetcritereentier.h>
+#include <vudidurodozur/widgetcritereenum.h>
+#include <vudidurodozur/widgetcriteretime.h>
 
 const FieldDescriptor InterfaceDefinitionCritere::sNullFieldDescriptor(nullptr);
 

@@ -1,9 +1,9 @@
 #ifndef VUDIDURODOZUR_INTERFACEDEFINITIONCRITERE_H
 #define VUDIDURODOZUR_INTERFACEDEFINITIONCRITERE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
-#include <fielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
 
 #include <QtCore/QMap>
 #include <QtCore/QString>

@@ -1,4 +1,4 @@
-#include "istrategieenregistrement.h"
+#include <vudidurodozur/istrategieenregistrement.h>
 
 IStrategieEnregistrement::IStrategieEnregistrement(GestionnaireChampsRecherches &gestionnaire)
     : mGestionnaire(gestionnaire)

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_ISTRATEGIEENREGISTREMENT_H
 #define VUDIDURODOZUR_ISTRATEGIEENREGISTREMENT_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QString>

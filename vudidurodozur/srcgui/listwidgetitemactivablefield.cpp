@@ -1,6 +1,6 @@
-#include "listwidgetitemactivablefield.h"
+#include <vudidurodozur/listwidgetitemactivablefield.h>
 
-#include <fielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
 
 #include <QtCore/QUuid>
 

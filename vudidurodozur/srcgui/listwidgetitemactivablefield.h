@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_LISTWIDGETITEMACTIVABLEFIELD_H
 #define VUDIDURODOZUR_LISTWIDGETITEMACTIVABLEFIELD_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtCore/QString>
 #include <QtWidgets/QListWidgetItem>

@@ -1,4 +1,4 @@
-#include "listwidgetitemfielddescriptor.h"
+#include <vudidurodozur/listwidgetitemfielddescriptor.h>
 
 ListWidgetItemFieldDescriptor::ListWidgetItemFieldDescriptor(QListWidget *liste)
     : QListWidgetItem(liste, QListWidgetItem::Type)

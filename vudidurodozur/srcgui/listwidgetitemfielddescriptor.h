@@ -1,9 +1,9 @@
 #ifndef VUDIDURODOZUR_LISTWIDGETITEMFIELDDESCRIPTOR_H
 #define VUDIDURODOZUR_LISTWIDGETITEMFIELDDESCRIPTOR_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
-#include <fielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
 
 #include <QtWidgets/QListWidgetItem>
 

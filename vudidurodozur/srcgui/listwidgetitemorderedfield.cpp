@@ -1,6 +1,6 @@
-#include "listwidgetitemorderedfield.h"
+#include <vudidurodozur/listwidgetitemorderedfield.h>
 
-#include <fielddescriptor.h>
+#include <searchcore/fielddescriptor.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_LISTWIDGETITEMORDEREDFIELD_H
 #define VUDIDURODOZUR_LISTWIDGETITEMORDEREDFIELD_H
 
-#include "listwidgetitemactivablefield.h"
+#include <vudidurodozur/listwidgetitemactivablefield.h>
 
 /**
  * A sort-list item: a field that is checked when it takes part in sorting,

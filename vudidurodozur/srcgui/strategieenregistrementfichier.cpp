@@ -1,9 +1,9 @@
-#include "strategieenregistrementfichier.h"
+#include <vudidurodozur/strategieenregistrementfichier.h>
 
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
-#include <querystreamreader.h>
-#include <querytoxml.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
+#include <searchcore/querytoxml.h>
 
 #include <QtCore/QDebug>
 #include <QtCore/QDir>

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_STRATEGIEENREGISTREMENTFICHIER_H
 #define VUDIDURODOZUR_STRATEGIEENREGISTREMENTFICHIER_H
 
-#include "istrategieenregistrement.h"
+#include <vudidurodozur/istrategieenregistrement.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QString>

@@ -1,7 +1,7 @@
-#include "treewidgetitemcritererecherche.h"
+#include <vudidurodozur/treewidgetitemcritererecherche.h>
 
-#include <critereoperateur.h>
-#include <querytolanguage.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/querytolanguage.h>
 
 TreeWidgetItemCritereRecherche::TreeWidgetItemCritereRecherche(CritereRecherche *critere,
                                                                QTreeWidget *arbre)

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_TREEWIDGETITEMCRITERERECHERCHE_H
 #define VUDIDURODOZUR_TREEWIDGETITEMCRITERERECHERCHE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtWidgets/QTreeWidgetItem>
 

@@ -1,8 +1,8 @@
-#include "widgetcriterebooleen.h"
+#include <vudidurodozur/widgetcriterebooleen.h>
 
 #include "ui_widgetcriterebooleen.h"
 
-#include <criterebooleen.h>
+#include <searchcore/criterebooleen.h>
 
 #include <QtWidgets/QButtonGroup>
 

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITEREBOOLEEN_H
 #define VUDIDURODOZUR_WIDGETCRITEREBOOLEEN_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 class QButtonGroup;
 

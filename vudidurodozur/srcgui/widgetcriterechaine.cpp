@@ -1,8 +1,8 @@
-#include "widgetcriterechaine.h"
+#include <vudidurodozur/widgetcriterechaine.h>
 
 #include "ui_widgetcriterechaine.h"
 
-#include <criterechaine.h>
+#include <searchcore/criterechaine.h>
 
 #include <QtWidgets/QMessageBox>
 

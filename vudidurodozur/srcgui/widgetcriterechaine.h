@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITERECHAINE_H
 #define VUDIDURODOZUR_WIDGETCRITERECHAINE_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 namespace Ui {
 class WidgetCritereChaine;

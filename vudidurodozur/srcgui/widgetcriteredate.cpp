@@ -1,4 +1,4 @@
-#include "widgetcriteredate.h"
+#include <vudidurodozur/widgetcriteredate.h>
 
 #include "formulaires_p.h"
 #include "ui_widgetcriteredate.h"

@@ -1,9 +1,9 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITEREDATE_H
 #define VUDIDURODOZUR_WIDGETCRITEREDATE_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
-#include <criteredatetime.h>
+#include <searchcore/criteredatetime.h>
 
 #include <QtCore/QString>
 #include <QtCore/QVariant>

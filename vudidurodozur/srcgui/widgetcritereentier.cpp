@@ -1,10 +1,10 @@
-#include "widgetcritereentier.h"
+#include <vudidurodozur/widgetcritereentier.h>
 
 #include "formulaires_p.h"
 #include "ui_widgetcritereentier.h"
 
-#include <critereentier.h>
-#include <querytolanguage.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QList>
 #include <QtCore/QRegularExpression>

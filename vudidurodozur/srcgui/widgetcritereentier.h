@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITEREENTIER_H
 #define VUDIDURODOZUR_WIDGETCRITEREENTIER_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 #include <QtCore/QString>
 

@@ -1,8 +1,8 @@
-#include "widgetcritereenum.h"
+#include <vudidurodozur/widgetcritereenum.h>
 
 #include "ui_widgetcritereenum.h"
 
-#include <critereenum.h>
+#include <searchcore/critereenum.h>
 
 #include <QtCore/QSet>
 #include <QtWidgets/QMessageBox>

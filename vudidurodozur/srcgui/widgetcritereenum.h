@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITEREENUM_H
 #define VUDIDURODOZUR_WIDGETCRITEREENUM_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 #include <QtCore/QStringList>
 

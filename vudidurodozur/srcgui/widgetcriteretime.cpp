@@ -1,8 +1,8 @@
-#include "widgetcriteretime.h"
+#include <vudidurodozur/widgetcriteretime.h>
 
 #include "ui_widgetcriteretime.h"
 
-#include <criteretime.h>
+#include <searchcore/criteretime.h>
 
 #include <QtCore/QTime>
 #include <QtWidgets/QMessageBox>

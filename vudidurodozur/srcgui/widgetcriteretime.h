@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETCRITERETIME_H
 #define VUDIDURODOZUR_WIDGETCRITERETIME_H
 
-#include "interfacedefinitioncritere.h"
+#include <vudidurodozur/interfacedefinitioncritere.h>
 
 namespace Ui {
 class WidgetCritereTime;

@@ -1,17 +1,17 @@
-#include "widgeteditionrecherche.h"
+#include <vudidurodozur/widgeteditionrecherche.h>
 
-#include "dialogajoutmodificationcritererecherche.h"
-#include "listwidgetitemactivablefield.h"
-#include "listwidgetitemorderedfield.h"
-#include "treewidgetitemcritererecherche.h"
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/listwidgetitemactivablefield.h>
+#include <vudidurodozur/listwidgetitemorderedfield.h>
+#include <vudidurodozur/treewidgetitemcritererecherche.h>
 #include "ui_widgeteditionrecherche.h"
 
-#include <activablefield.h>
-#include <critereoperateur.h>
-#include <gestionnairechampsrecherches.h>
-#include <orderedfield.h>
-#include <querysearch.h>
-#include <querytolanguage.h>
+#include <searchcore/activablefield.h>
+#include <searchcore/critereoperateur.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/orderedfield.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
 
 #include <QtCore/QHash>
 #include <QtCore/QSet>

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETEDITIONRECHERCHE_H
 #define VUDIDURODOZUR_WIDGETEDITIONRECHERCHE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtCore/QList>
 #include <QtCore/QString>

@@ -1,16 +1,16 @@
-#include "widgetrechercheavance.h"
+#include <vudidurodozur/widgetrechercheavance.h>
 
-#include "dialogeditionnomrecherche.h"
-#include "dialogselectionrecherche.h"
-#include "istrategieenregistrement.h"
-#include "strategieenregistrementfichier.h"
+#include <vudidurodozur/dialogeditionnomrecherche.h>
+#include <vudidurodozur/dialogselectionrecherche.h>
+#include <vudidurodozur/istrategieenregistrement.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
 #include "ui_widgetrechercheavance.h"
 
-#include <openfileexception.h>
+#include <tbqexceptions/openfileexception.h>
 
-#include <gestionnairechampsrecherches.h>
-#include <querysearch.h>
-#include <querystreamreader.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
 
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>

@@ -1,7 +1,7 @@
 #ifndef VUDIDURODOZUR_WIDGETRECHERCHEAVANCE_H
 #define VUDIDURODOZUR_WIDGETRECHERCHEAVANCE_H
 
-#include "vudidurodozur_export.h"
+#include <vudidurodozur/vudidurodozur_export.h>
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>

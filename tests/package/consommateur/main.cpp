@@ -1,10 +1,10 @@
-#include <gestionnairechampsrecherches.h>
-#include <initvudidurodozur.h>
-#include <interfacedefinitioncritere.h>
-#include <openfileexception.h>
-#include <querysearch.h>
-#include <strategieenregistrementfichier.h>
-#include <widgetrechercheavance.h>
+#include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
+#include <tbqexceptions/openfileexception.h>
+#include <searchcore/querysearch.h>
+#include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QApplication>
