@@ -22,12 +22,12 @@
 #include "banc.h"
 
 #include <searchcore/critereoperateur.h>
-#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <searchcore/gestionnairechampsrecherches.h>
-#include <vudidurodozur/initvudidurodozur.h>
-#include <vudidurodozur/interfacedefinitioncritere.h>
 #include <searchcore/querysearch.h>
 #include <searchcore/querytolanguage.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QElapsedTimer>

@@ -11,9 +11,9 @@
 #include <searchcore/critereoperateur.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <searchcore/querysearch.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 

@@ -9,9 +9,9 @@
 #include <searchcore/critereenummonth.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <searchcore/querysearch.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 

@@ -5,11 +5,11 @@
 #include <searchcore/criterebooleen.h>
 #include <searchcore/criterechaine.h>
 #include <searchcore/critereoperateur.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
 #include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <searchcore/querysearch.h>
-#include <searchcore/querytolanguage.h>
 #include <vudidurodozur/treewidgetitemcritererecherche.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 

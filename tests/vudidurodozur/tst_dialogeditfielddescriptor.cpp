@@ -4,9 +4,9 @@
 #include "saisie.h"
 #include "traducteurmarquant.h"
 
-#include <vudidurodozur/dialogeditfielddescriptor.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
+#include <vudidurodozur/dialogeditfielddescriptor.h>
 
 #include <QtCore/QStandardPaths>
 #include <QtTest/QTest>

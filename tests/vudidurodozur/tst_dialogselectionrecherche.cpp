@@ -5,9 +5,9 @@
 #include "traducteurmarquant.h"
 
 #include <searchcore/critereoperateur.h>
-#include <vudidurodozur/dialogselectionrecherche.h>
 #include <searchcore/gestionnairechampsrecherches.h>
 #include <searchcore/querysearch.h>
+#include <vudidurodozur/dialogselectionrecherche.h>
 
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>

@@ -4,11 +4,11 @@
 #include <searchcore/activablefield.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
-#include <vudidurodozur/listwidgetitemactivablefield.h>
-#include <vudidurodozur/listwidgetitemorderedfield.h>
 #include <searchcore/orderedfield.h>
 #include <searchcore/querysearch.h>
 #include <searchcore/querytolanguage.h>
+#include <vudidurodozur/listwidgetitemactivablefield.h>
+#include <vudidurodozur/listwidgetitemorderedfield.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QHash>

@@ -19,10 +19,10 @@
 #include <searchcore/critereenum.h>
 #include <searchcore/critereoperateur.h>
 #include <searchcore/gestionnairechampsrecherches.h>
-#include <vudidurodozur/initvudidurodozur.h>
-#include <vudidurodozur/interfacedefinitioncritere.h>
 #include <searchcore/querysearch.h>
 #include <searchcore/querystreamreader.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 

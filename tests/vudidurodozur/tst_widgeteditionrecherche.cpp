@@ -7,13 +7,13 @@
 #include <searchcore/criterechaine.h>
 #include <searchcore/critereentier.h>
 #include <searchcore/critereoperateur.h>
+#include <searchcore/querysearch.h>
+#include <searchcore/querytolanguage.h>
 #include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/listwidgetitemactivablefield.h>
 #include <vudidurodozur/listwidgetitemorderedfield.h>
-#include <searchcore/querysearch.h>
-#include <searchcore/querytolanguage.h>
 #include <vudidurodozur/treewidgetitemcritererecherche.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 

@@ -9,9 +9,9 @@
 #include <searchcore/criterebooleen.h>
 #include <searchcore/critereoperateur.h>
 #include <tbqexceptions/exception.h>
+#include <tbqexceptions/openfileexception.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <tbqexceptions/openfileexception.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 #include <vudidurodozur/widgetrechercheavance.h>

@@ -12,11 +12,11 @@
 #include <searchcore/critereenumdow.h>
 #include <searchcore/critereoperateur.h>
 #include <searchcore/criteretime.h>
-#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <searchcore/querysearch.h>
 #include <recherchesclub.h>
 #include <vudidurodozur/widgeteditionrecherche.h>
 #include <vudidurodozur/widgetrechercheavance.h>

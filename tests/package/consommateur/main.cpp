@@ -1,8 +1,8 @@
 #include <searchcore/gestionnairechampsrecherches.h>
+#include <searchcore/querysearch.h>
+#include <tbqexceptions/openfileexception.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
-#include <tbqexceptions/openfileexception.h>
-#include <searchcore/querysearch.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 
