@@ -7,6 +7,7 @@
 #include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QApplication>
 
 #include <memory>
@@ -14,6 +15,13 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    // The English texts, installed with the package, loaded as Qt's own are.
+    QTranslator anglais;
+    if (argc > 2) {
+        if (!anglais.load(QStringLiteral("vudidurodozur_en"), QString::fromLocal8Bit(argv[2])))
+            return 6;
+        QCoreApplication::installTranslator(&anglais);
+    }
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
     // The club sample has one enumeration of its own.
