@@ -14,3 +14,4 @@ QStringList CritereEnum::availableValues() const { return fieldDescriptor().vale
 QStringList CritereEnum::activatedValues() const { return mActivees; }
 void CritereEnum::setActivatedValues(const QStringList &valeurs) { mActivees = valeurs; }
 QString CritereEnum::nomEnumeration() const { return QString(); }
+QString CritereEnum::libelle(const QString &valeur) const { return valeur; }

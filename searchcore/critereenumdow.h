@@ -13,6 +13,9 @@ public:
     void accept(QueryVisitor &visitor) const override;
     QStringList availableValues() const override;
     QString nomEnumeration() const override;
+    /// The day's name in the current language (context "CritereEnumDOW"): the
+    /// value itself in French, "Monday" for "Lundi" in English.
+    QString libelle(const QString &valeur) const override;
 
     /// "Lundi" to "Dimanche": the values, index 0 being Monday.
     static QStringList jours();

@@ -13,6 +13,9 @@ public:
     void accept(QueryVisitor &visitor) const override;
     QStringList availableValues() const override;
     QString nomEnumeration() const override;
+    /// The month's name in the current language (context "CritereEnumMonth"):
+    /// the value itself in French, "January" for "Janvier" in English.
+    QString libelle(const QString &valeur) const override;
 
     /// "Janvier" to "Décembre": the values, index 0 being January.
     static QStringList mois();

@@ -1193,10 +1193,12 @@ Proposition decrire(const CritereEnum &critere)
     bool vide = false;
     const QStringList activees = sansDoublons(critere.activatedValues());
     for (const QString &valeur : activees) {
+        // The stored value decides; the user reads its label (a day's or a
+        // month's name in the current language).
         if (valeur.isEmpty())
             vide = true;
         else
-            valeurs.append(citation(valeur, QString()));
+            valeurs.append(citation(critere.libelle(valeur), QString()));
     }
     if (vide && valeurs.isEmpty())
         return {estVide(sujet, inverse)};

@@ -2,6 +2,126 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CritereEnumDOW</name>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="12"/>
+        <source>Lundi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Monday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="14"/>
+        <source>Mardi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Tuesday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="16"/>
+        <source>Mercredi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Wednesday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="18"/>
+        <source>Jeudi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Thursday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="20"/>
+        <source>Vendredi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Friday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="22"/>
+        <source>Samedi</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Saturday</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenumdow.cpp" line="24"/>
+        <source>Dimanche</source>
+        <extracomment>Weekday. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>Sunday</translation>
+    </message>
+</context>
+<context>
+    <name>CritereEnumMonth</name>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="12"/>
+        <source>Janvier</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>January</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="14"/>
+        <source>Février</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>February</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="16"/>
+        <source>Mars</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>March</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="18"/>
+        <source>Avril</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>April</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="20"/>
+        <source>Mai</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>May</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="22"/>
+        <source>Juin</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>June</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="24"/>
+        <source>Juillet</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>July</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="26"/>
+        <source>Août</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>August</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="28"/>
+        <source>Septembre</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>September</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="30"/>
+        <source>Octobre</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>October</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="32"/>
+        <source>Novembre</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>November</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/critereenummonth.cpp" line="34"/>
+        <source>Décembre</source>
+        <extracomment>Month. The French name is also the value searches store; the translation is only shown.</extracomment>
+        <translation>December</translation>
+    </message>
+</context>
+<context>
     <name>GestionnaireChampsRecherches</name>
     <message>
         <location filename="../searchcore/fichierchamps.cpp" line="22"/>
@@ -425,7 +545,7 @@
     </message>
     <message>
         <location filename="../searchcore/querytolanguage.cpp" line="255"/>
-        <location filename="../searchcore/querytolanguage.cpp" line="1534"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1536"/>
         <source>%1, %2</source>
         <extracomment>Joins an item to the first items of a list: &quot;A, B&quot;.</extracomment>
         <translation>%1, %2</translation>
@@ -1294,49 +1414,49 @@
         <translation>%1 ends with %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1208"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1210"/>
         <source>vide</source>
         <comment>enumeration value</comment>
         <extracomment>The empty value of an enumeration, last of a list: &quot;est « Mensuel » ou vide&quot;.</extracomment>
         <translation>empty</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1401"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1403"/>
         <source>%1&#xa0;: %2</source>
         <comment>one condition</comment>
         <extracomment>A group of one condition: its heading, then the condition.</extracomment>
         <translation>%1: %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1456"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1458"/>
         <source>%1.%2</source>
         <comment>item number</comment>
         <extracomment>The place of an item of a sub-list: &quot;2.1&quot;, the first item under item 2.</extracomment>
         <translation>%1.%2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1487"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1489"/>
         <source>%1.</source>
         <comment>item number</comment>
         <extracomment>The place of an item of the first level: &quot;1.&quot;, &quot;2.&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1490"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1492"/>
         <source>%1 %2&#xa0;:</source>
         <comment>item</comment>
         <extracomment>An item that introduces a sub-list: &quot;2. au moins une des conditions suivantes est remplie :&quot;.</extracomment>
         <translation>%1 %2:</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1492"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1494"/>
         <source>%1 %2.</source>
         <comment>item</comment>
         <extracomment>The last item of a list of conditions: &quot;3. le nom est défini.&quot;.</extracomment>
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1494"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1496"/>
         <source>%1 %2&#xa0;;</source>
         <comment>item</comment>
         <extracomment>An item of a list of conditions, followed by another: &quot;2.1 le nom est défini ;&quot;.</extracomment>
@@ -1359,204 +1479,204 @@
         <translation>an empty text</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1215"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1217"/>
         <source>%1 est %2</source>
         <comment>enumeration</comment>
         <extracomment>An enumeration: &quot;le sexe est « Femme »&quot;, &quot;le jour est « Samedi » ou « Dimanche »&quot;.</extracomment>
         <translation>%1 is %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1219"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1221"/>
         <source>%1 n&apos;est pas %2</source>
         <comment>enumeration</comment>
         <translation>%1 is not %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1223"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1225"/>
         <source>%1 n&apos;est ni %2 ni %3</source>
         <translation>%1 is neither %2 nor %3</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1227"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1229"/>
         <source>%1 n&apos;est ni %2</source>
         <extracomment>Three values or more: %2 is &quot;« A », ni « B », ni « C »&quot;.</extracomment>
         <translation>%1 is neither %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1249"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1251"/>
         <source>%1 vaut %2</source>
         <extracomment>A list of accepted numbers: &quot;le nombre de visites vaut 1, 3 ou 7&quot;.</extracomment>
         <translation>%1 is %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1253"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1255"/>
         <source>%1 ne vaut pas %2</source>
         <translation>%1 is not %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1255"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1257"/>
         <source>%1 ne vaut ni %2 ni %3</source>
         <translation>%1 is neither %2 nor %3</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1259"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1261"/>
         <source>%1 ne vaut ni %2</source>
         <extracomment>Three values or more: %2 is &quot;1, ni 3, ni 7&quot;.</extracomment>
         <translation>%1 is neither %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1341"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1343"/>
         <source>la condition suivante n&apos;est pas remplie</source>
         <extracomment>Heading of an inverted group of one condition.</extracomment>
         <translation>the following condition is not met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1344"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1346"/>
         <source>la condition suivante est remplie</source>
         <extracomment>Heading of a group of one condition.</extracomment>
         <translation>the following condition is met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1349"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1351"/>
         <source>les conditions suivantes ne sont pas toutes remplies</source>
         <extracomment>Heading of an inverted AND group.</extracomment>
         <translation>not all of the following conditions are met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1352"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1354"/>
         <source>toutes les conditions suivantes sont remplies</source>
         <extracomment>Heading of an AND group.</extracomment>
         <translation>all of the following conditions are met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1356"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1358"/>
         <source>aucune des conditions suivantes n&apos;est remplie</source>
         <extracomment>Heading of an inverted OR group.</extracomment>
         <translation>none of the following conditions is met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1359"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1361"/>
         <source>au moins une des conditions suivantes est remplie</source>
         <extracomment>Heading of an OR group.</extracomment>
         <translation>at least one of the following conditions is met</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1365"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1367"/>
         <source>aucune condition (groupe vide)</source>
         <extracomment>An item of a list of conditions that is an empty group.</extracomment>
         <translation>no condition (empty group)</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1518"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1520"/>
         <source>Champ sans nom</source>
         <translation>Unnamed field</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1531"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1533"/>
         <source>Aucun champ n&apos;est affiché.</source>
         <translation>No field is displayed.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1533"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1535"/>
         <source>Champ affiché&#xa0;: %1.</source>
         <translation>Displayed field: %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1535"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1537"/>
         <source>Champs affichés, dans l&apos;ordre&#xa0;: %1.</source>
         <translation>Displayed fields, in order: %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1541"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1543"/>
         <source>fiches</source>
         <extracomment>What a search selects when the host did not say (feminine plural).</extracomment>
         <translation>records</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1555"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1557"/>
         <source>Toutes les %1 sont retenues.</source>
         <extracomment>No condition; %1 is the feminine subject (&quot;fiches&quot;).</extracomment>
         <translation>All %1 are selected.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1558"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1560"/>
         <source>Tous les %1 sont retenus.</source>
         <extracomment>No condition; %1 is the masculine subject (&quot;adhérents&quot;).</extracomment>
         <translation>All %1 are selected.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1564"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1566"/>
         <source>Sont retenues les %1 pour lesquelles %2.</source>
         <translation>The search selects the %1 for which %2.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1566"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1568"/>
         <source>Sont retenus les %1 pour lesquels %2.</source>
         <translation>The search selects the %1 for which %2.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1572"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1574"/>
         <source>Sont retenues les %1 pour lesquelles %2&#xa0;:</source>
         <extracomment>Introduces a list of conditions; %2 is a group&apos;s heading.</extracomment>
         <translation>The search selects the %1 for which %2:</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1575"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1577"/>
         <source>Sont retenus les %1 pour lesquels %2&#xa0;:</source>
         <extracomment>Introduces a list of conditions; %2 is a group&apos;s heading.</extracomment>
         <translation>The search selects the %1 for which %2:</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1591"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1593"/>
         <source>par %1 dans l&apos;ordre croissant</source>
         <translation>by %1 in ascending order</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1593"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1595"/>
         <source>par %1 dans l&apos;ordre décroissant</source>
         <translation>by %1 in descending order</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1596"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1598"/>
         <source>Les résultats ne sont pas triés.</source>
         <translation>The results are not sorted.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1598"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1600"/>
         <source>%1, puis %2</source>
         <extracomment>Joins sort keys: &quot;par nom dans l&apos;ordre croissant, puis par prénom…&quot;.</extracomment>
         <translation>%1, then %2</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1599"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1601"/>
         <source>Les résultats sont triés %1.</source>
         <translation>The results are sorted %1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1605"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1607"/>
         <source>%1.</source>
         <comment>sentence</comment>
         <extracomment>A criterion&apos;s sentence standing alone.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1647"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1649"/>
         <source>Les résultats sont groupés.</source>
         <translation>The results are grouped.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1649"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1651"/>
         <source>Les résultats ne sont pas groupés.</source>
         <translation>The results are not grouped.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1660"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1662"/>
         <source>%1&#xa0;: %2.</source>
         <extracomment>A group without conditions: &quot;Toutes les conditions suivantes sont remplies : aucune condition (groupe vide).&quot;</extracomment>
         <translation>%1: %2.</translation>
     </message>
     <message>
-        <location filename="../searchcore/querytolanguage.cpp" line="1670"/>
+        <location filename="../searchcore/querytolanguage.cpp" line="1672"/>
         <source>%1&#xa0;:</source>
         <comment>heading</comment>
         <extracomment>A group&apos;s heading before the list of its conditions.</extracomment>

@@ -5,8 +5,6 @@
 #include <demarrage.h>
 #include <fenetreclub.h>
 
-#include <searchcore/critereenumdow.h>
-#include <searchcore/critereenummonth.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
 #include <searchcore/querysearch.h>
@@ -254,8 +252,9 @@ QAbstractButton *boutonStandard(QWidget *dialogue, QDialogButtonBox::StandardBut
 }
 
 // The host's own texts: the fields file's names, presentations, tool tips,
-// prose labels and enumeration values, and the values of the days and months
-// enumerations (data, stored as they are in searches), longest first.
+// prose labels and enumeration values, longest first. The days and months
+// are not among them: their values are stored in French, but a user reads
+// their names in the language of the application.
 QStringList textesDeLHote(const GestionnaireChampsRecherches &champs)
 {
     QSet<QString> textes;
@@ -266,8 +265,6 @@ QStringList textesDeLHote(const GestionnaireChampsRecherches &champs)
         for (const QString &valeur : champ->valeursEnum())
             textes.insert(valeur.simplified());
     }
-    for (const QString &valeur : CritereEnumDOW::jours() + CritereEnumMonth::mois())
-        textes.insert(valeur);
     textes.remove(QString());
     QStringList liste(textes.cbegin(), textes.cend());
     std::sort(liste.begin(), liste.end(), [](const QString &a, const QString &b) {

@@ -5,14 +5,37 @@
 #include <searchcore/critereenum.h>
 #include <searchcore/critereenumdow.h>
 #include <searchcore/critereenummonth.h>
+#include <vudidurodozur/initvudidurodozur.h>
+#include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/widgetcritereenum.h>
 
+#include <QtCore/QDir>
+#include <QtCore/QTranslator>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
 
 #include <memory>
+
+namespace {
+
+const QStringList &joursAnglais()
+{
+    static const QStringList jours{"Monday", "Tuesday", "Wednesday", "Thursday",
+                                   "Friday", "Saturday", "Sunday"};
+    return jours;
+}
+
+const QStringList &moisAnglais()
+{
+    static const QStringList mois{"January", "February", "March",     "April",
+                                  "May",     "June",     "July",      "August",
+                                  "September", "October", "November", "December"};
+    return mois;
+}
+
+} // namespace
 
 class TstWidgetCritereEnum : public QObject
 {
@@ -27,9 +50,16 @@ private Q_SLOTS:
     void loadingChecksExactlyTheActivatedValues();
     void clearKeepsInversion();
     void fieldWithoutEnumeration();
+    void englishShowsLabelsAndWritesValues_data();
+    void englishShowsLabelsAndWritesValues();
+    void languageChangeRelabelsAndKeepsChecks_data();
+    void languageChangeRelabelsAndKeepsChecks();
 
 private:
     WidgetCritereEnum *ouvrir(const QString &champ);
+    /// Installs or removes the English translations of the core and the
+    /// library, and lets the widgets hear of it.
+    void anglais(bool oui);
     void basculer(int ligne);
     QStringList lignes(bool cochees) const;
 
@@ -38,17 +68,47 @@ private:
 
     std::unique_ptr<GestionnaireChampsRecherches> mGestionnaire;
     std::unique_ptr<WidgetCritereEnum> mEditeur;
+    QTranslator mCoeurAnglais;
+    QTranslator mEditeursAnglais;
+    QWidgetList mPrototypes;
 };
 
 void TstWidgetCritereEnum::initTestCase()
 {
     mGestionnaire = Fixtures::gestionnaire();
+    // The registry's prototypes, which have no form, hear of language changes too.
+    InitVudIdurodozur::init();
+    InterfaceDefinitionCritere::initMesWidgets();
+    mPrototypes = QApplication::topLevelWidgets();
+    // The English translations as built, next to the tests' build directory.
+    const QDir traductions(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../../translations"));
+    QVERIFY2(mCoeurAnglais.load(QStringLiteral("searchcore_en"), traductions.path()),
+             qPrintable(traductions.absolutePath()));
+    QVERIFY2(mEditeursAnglais.load(QStringLiteral("vudidurodozur_en"), traductions.path()),
+             qPrintable(traductions.absolutePath()));
 }
 
 void TstWidgetCritereEnum::cleanup()
 {
     mEditeur.reset();
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    anglais(false);
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        QVERIFY2(mPrototypes.contains(widget), qPrintable(widget->objectName()));
+        QVERIFY(!widget->isVisible());
+    }
+}
+
+void TstWidgetCritereEnum::anglais(bool oui)
+{
+    for (QTranslator *traducteur : {&mCoeurAnglais, &mEditeursAnglais}) {
+        if (oui)
+            QCoreApplication::installTranslator(traducteur);
+        else
+            QCoreApplication::removeTranslator(traducteur);
+    }
+    // The application posts the change to each window.
+    QCoreApplication::processEvents();
 }
 
 WidgetCritereEnum *TstWidgetCritereEnum::ouvrir(const QString &champ)
@@ -168,6 +228,110 @@ void TstWidgetCritereEnum::fieldWithoutEnumeration()
     QCOMPARE(liste()->count(), 0);
     QVERIFY(!mEditeur->critere());
     mEditeur.reset(); // before the descriptor it points at
+}
+
+void TstWidgetCritereEnum::englishShowsLabelsAndWritesValues_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QStringList>("libelles");
+    QTest::addColumn<QString>("coche");
+    QTest::addColumn<QString>("valeur");
+
+    QTest::newRow("jours") << Fixtures::JourVisite << joursAnglais() << "Tuesday" << "Mardi";
+    QTest::newRow("mois") << Fixtures::MoisInscription << moisAnglais() << "August" << "Août";
+    // The host's values are its data: shown as they are.
+    QTest::newRow("défini par le champ") << Fixtures::TypeAbonnement
+                                         << QStringList{"Mensuel", "Trimestriel", "Annuel"}
+                                         << "Annuel" << "Annuel";
+}
+
+void TstWidgetCritereEnum::englishShowsLabelsAndWritesValues()
+{
+    QFETCH(QString, champ);
+    QFETCH(QStringList, libelles);
+    QFETCH(QString, coche);
+    QFETCH(QString, valeur);
+
+    anglais(true);
+    QVERIFY(ouvrir(champ));
+    QCOMPARE(lignes(false), libelles);
+    QCOMPARE(inversion()->text(), QStringLiteral("Invert the operator"));
+
+    basculer(int(libelles.indexOf(coche)));
+    QCOMPARE(lignes(true), QStringList{coche});
+    ReponseModale aucune([](QWidget *modal) { modal->close(); });
+    QVERIFY(mEditeur->verifierCritere());
+    QVERIFY(!aucune.aRepondu());
+    std::unique_ptr<CritereRecherche> critere(mEditeur->critere());
+    auto *enumere = dynamic_cast<CritereEnum *>(critere.get());
+    QVERIFY(enumere);
+    QCOMPARE(enumere->activatedValues(), QStringList{valeur});
+
+    // Loading the stored value checks the line that shows its label.
+    mEditeur->clear();
+    mEditeur->setCritere(*enumere);
+    QCOMPARE(lignes(false), libelles);
+    QCOMPARE(lignes(true), QStringList{coche});
+}
+
+void TstWidgetCritereEnum::languageChangeRelabelsAndKeepsChecks_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QStringList>("francais");
+    QTest::addColumn<QStringList>("libelles");
+    QTest::addColumn<QStringList>("valeurs");
+    QTest::addColumn<QStringList>("cochesAnglais");
+    QTest::addColumn<int>("ajout");
+    QTest::addColumn<QStringList>("apres");
+
+    // "ajout": a line the user checks while the editor is in English;
+    // "apres": the values written then.
+    QTest::newRow("jours") << Fixtures::JourVisite << CritereEnumDOW::jours() << joursAnglais()
+                           << QStringList{"Samedi", "Dimanche"}
+                           << QStringList{"Saturday", "Sunday"} << 0
+                           << QStringList{"Lundi", "Samedi", "Dimanche"};
+    QTest::newRow("mois") << Fixtures::MoisInscription << CritereEnumMonth::mois()
+                          << moisAnglais() << QStringList{"Février", "Décembre"}
+                          << QStringList{"February", "December"} << 7
+                          << QStringList{"Février", "Août", "Décembre"};
+}
+
+void TstWidgetCritereEnum::languageChangeRelabelsAndKeepsChecks()
+{
+    QFETCH(QString, champ);
+    QFETCH(QStringList, francais);
+    QFETCH(QStringList, libelles);
+    QFETCH(QStringList, valeurs);
+    QFETCH(QStringList, cochesAnglais);
+    QFETCH(int, ajout);
+    QFETCH(QStringList, apres);
+
+    QVERIFY(ouvrir(champ));
+    std::unique_ptr<CritereRecherche> charge(mEditeur->descripteur().critereRecherche());
+    static_cast<CritereEnum *>(charge.get())->setActivatedValues(valeurs);
+    charge->setInversion(true);
+    mEditeur->setCritere(*charge);
+    QCOMPARE(lignes(false), francais);
+    QCOMPARE(lignes(true), valeurs);
+
+    anglais(true);
+    QCOMPARE(lignes(false), libelles);
+    QCOMPARE(lignes(true), cochesAnglais);
+    QVERIFY(inversion()->isChecked());
+    QCOMPARE(inversion()->text(), QStringLiteral("Invert the operator"));
+
+    basculer(ajout);
+    std::unique_ptr<CritereRecherche> ecrit(mEditeur->critere());
+    QCOMPARE(static_cast<CritereEnum *>(ecrit.get())->activatedValues(), apres);
+
+    // Back to French: the stored values show again, the checks stay.
+    anglais(false);
+    QCOMPARE(lignes(false), francais);
+    QCOMPARE(lignes(true), apres);
+    QCOMPARE(inversion()->text(), QStringLiteral("Inverser l'opérateur"));
+    ecrit.reset(mEditeur->critere());
+    QCOMPARE(static_cast<CritereEnum *>(ecrit.get())->activatedValues(), apres);
+    QVERIFY(ecrit->getInversion());
 }
 
 QTEST_MAIN(TstWidgetCritereEnum)

@@ -4,10 +4,18 @@
 
 #include <searchcore/critereenum.h>
 
+#include <QtCore/QEvent>
 #include <QtCore/QSet>
 #include <QtWidgets/QMessageBox>
 
 #include <memory>
+
+namespace {
+
+// A line's stored value; its text is only the value's label.
+constexpr int RoleValeur = Qt::UserRole;
+
+} // namespace
 
 WidgetCritereEnum::WidgetCritereEnum(const FieldDescriptor &descripteur, QWidget *parent)
     : InterfaceDefinitionCritere(descripteur, parent)
@@ -42,7 +50,7 @@ QStringList WidgetCritereEnum::selected() const
     for (int ligne = 0; ligne < ui->mListWidget->count(); ++ligne) {
         const QListWidgetItem *item = ui->mListWidget->item(ligne);
         if (item->checkState() == Qt::Checked)
-            valeurs.append(item->text());
+            valeurs.append(item->data(RoleValeur).toString());
     }
     return valeurs;
 }
@@ -90,10 +98,34 @@ void WidgetCritereEnum::setCritere(const CritereRecherche &critere)
     for (const QString &valeur : valeurs) {
         // Made whole before it joins the list: each change to a line already
         // in the list has the view look for it, which would be quadratic too.
-        auto *item = new QListWidgetItem(valeur);
+        auto *item = new QListWidgetItem(enumere->libelle(valeur));
+        item->setData(RoleValeur, valeur);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(activees.contains(valeur) ? Qt::Checked : Qt::Unchecked);
         ui->mListWidget->addItem(item);
     }
     ui->mCbInversion->setChecked(enumere->getInversion());
+}
+
+void WidgetCritereEnum::changeEvent(QEvent *event)
+{
+    InterfaceDefinitionCritere::changeEvent(event);
+    // The registry's prototype has no form.
+    if (event->type() != QEvent::LanguageChange || !ui)
+        return;
+    ui->retranslateUi(this);
+    traduireLibelles();
+}
+
+void WidgetCritereEnum::traduireLibelles()
+{
+    // The labels are the core criterion's: one made for the field gives them.
+    const std::unique_ptr<CritereRecherche> modele(descripteur().critereRecherche());
+    const auto *enumere = dynamic_cast<const CritereEnum *>(modele.get());
+    if (!enumere)
+        return;
+    for (int ligne = 0; ligne < ui->mListWidget->count(); ++ligne) {
+        QListWidgetItem *item = ui->mListWidget->item(ligne);
+        item->setText(enumere->libelle(item->data(RoleValeur).toString()));
+    }
 }

@@ -14,6 +14,12 @@ class WidgetCritereEnum;
  * CritereEnumMonth), for fields of filtering type "FILTRAGE_ENUM" and its
  * aliases: one check line per value the core's criterion offers, in the
  * core's order, and an inversion box. At least one value must be checked.
+ *
+ * A line shows the value's label (CritereEnum::libelle(): a day's or a
+ * month's name in the current language) and holds the stored value itself
+ * as its Qt::UserRole data; the criterion is written from that data, never
+ * from the text shown. On a language change the labels and the form's texts
+ * are translated again, check states kept.
  */
 class VUDIDURODOZUR_EXPORT WidgetCritereEnum : public InterfaceDefinitionCritere
 {
@@ -33,15 +39,20 @@ public:
     void setCritere(const CritereRecherche &critere) override;
 
 protected:
+    void changeEvent(QEvent *event) override;
+
     /// The registry's prototype, under "FILTRAGE_ENUM"; builds no form.
     WidgetCritereEnum();
     InterfaceDefinitionCritere *clone(const FieldDescriptor &descripteur) const override;
 
-    /// The texts of the checked lines, in list order.
+    /// The stored values of the checked lines (not their labels), in list order.
     QStringList selected() const;
 
 private:
     friend class InterfaceDefinitionCritere;
+
+    /// Gives each line the label of its value in the current language.
+    void traduireLibelles();
 
     Ui::WidgetCritereEnum *ui;
 };
