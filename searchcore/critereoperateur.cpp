@@ -54,9 +54,14 @@ bool CritereOperateur::accepte(const CritereRecherche *critere) const
 
 bool CritereOperateur::appendCritere(CritereRecherche *critere)
 {
-    if (!accepte(critere))
+    return insertCritere(int(mCriteres.size()), critere);
+}
+
+bool CritereOperateur::insertCritere(int position, CritereRecherche *critere)
+{
+    if (position < 0 || position > mCriteres.size() || !accepte(critere))
         return false;
-    mCriteres.append(critere);
+    mCriteres.insert(position, critere);
     critere->mGroupe = this;
     return true;
 }

@@ -42,6 +42,10 @@ public:
      * (groupeParent()), so an append costs the depth of the tree, not its size.
      */
     bool appendCritere(CritereRecherche *critere);
+    /// Inserts @p critere at @p position (0 to the number of criteria) and
+    /// takes ownership of it; refused as appendCritere(), and for a position
+    /// out of that range.
+    bool insertCritere(int position, CritereRecherche *critere);
     /// Takes @p critere out of the group without destroying it; the caller
     /// owns it afterwards. False when the group does not hold it directly.
     bool remove(CritereRecherche *critere);

@@ -29,6 +29,8 @@ class TstCritereOperateur : public QObject
 private Q_SLOTS:
     void newGroupIsAnEmptyAnd();
     void appendKeepsOrderAndOwnership();
+    void insertAtAPosition_data();
+    void insertAtAPosition();
     void refusesWhatWouldBreakTheTree();
     void refusesACriterionOwnedByAnotherGroup();
     void parentFollowsEveryMove();
@@ -63,6 +65,52 @@ void TstCritereOperateur::appendKeepsOrderAndOwnership()
         QCOMPARE(groupe.getCriteres(), (QList<CritereRecherche *>{a, sousGroupe, b}));
         QVERIFY(groupe.contient(c));
         QCOMPARE(detruits, 0);
+    }
+    QCOMPARE(detruits, 3);
+}
+
+void TstCritereOperateur::insertAtAPosition_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("accepte");
+    QTest::addColumn<QString>("ordre"); // the group afterwards, by name
+
+    QTest::newRow("first") << 0 << true << "nab";
+    QTest::newRow("between") << 1 << true << "anb";
+    QTest::newRow("last") << 2 << true << "abn";
+    QTest::newRow("past the end") << 3 << false << "ab";
+    QTest::newRow("negative") << -1 << false << "ab";
+}
+
+void TstCritereOperateur::insertAtAPosition()
+{
+    QFETCH(int, position);
+    QFETCH(bool, accepte);
+    QFETCH(QString, ordre);
+
+    int detruits = 0;
+    {
+        CritereOperateur groupe;
+        auto *a = new CritereCompte(&detruits);
+        auto *b = new CritereCompte(&detruits);
+        QVERIFY(groupe.appendCritere(a));
+        QVERIFY(groupe.appendCritere(b));
+        auto nouveau = std::make_unique<CritereCompte>(&detruits);
+        CritereCompte *n = nouveau.get();
+        QCOMPARE(groupe.insertCritere(position, n), accepte);
+        if (accepte) {
+            nouveau.release();
+            QCOMPARE(n->groupeParent(), &groupe);
+        } else {
+            QVERIFY(!n->groupeParent());
+        }
+        const QHash<CritereRecherche *, QChar> noms {{a, u'a'}, {b, u'b'}, {n, u'n'}};
+        QString vu;
+        for (CritereRecherche *critere : groupe.getCriteres())
+            vu += noms.value(critere);
+        QCOMPARE(vu, ordre);
+        // A criterion already in the group is refused anywhere.
+        QVERIFY(!groupe.insertCritere(0, a));
     }
     QCOMPARE(detruits, 3);
 }

@@ -521,8 +521,9 @@ void TstArbreCriteres::modify()
     QCOMPARE(champAffiche, "Nom");
     QCOMPARE(texteAffiche, "Du");
     QCOMPARE(changements.count(), 1);
-    // The tree's clone of the old criterion is gone; the search keeps its own until query().
-    QCOMPARE(ChaineComptee::sVivantes, 1);
+    // The tree's clone of the old criterion is gone; the search keeps its own
+    // until query(), and the history a copy to put it back.
+    QCOMPARE(ChaineComptee::sVivantes, 2);
 
     QCOMPARE(racine()->childCount(), 2);
     QCOMPARE(racine()->child(0), nom);
@@ -633,7 +634,8 @@ void TstArbreCriteres::deleteAsksFirst()
         return;
     }
     QCOMPARE(changements.count(), 1);
-    QCOMPARE(ChaineComptee::sVivantes, 1); // the tree's went with its item
+    // The tree's went with its item, into the history, which puts it back on undo.
+    QCOMPARE(ChaineComptee::sVivantes, 2);
     QCOMPARE(racine()->childCount(), 1);
     QCOMPARE(racine()->text(0), "La condition suivante est remplie");
     QCOMPARE(ecrit()->getCriteres().size(), 1);
@@ -658,7 +660,8 @@ void TstArbreCriteres::deletingTheRootEmptiesTheTree()
     QVERIFY(oui.aRepondu());
     QCOMPARE(changements.count(), 1);
     QCOMPARE(arbre()->topLevelItemCount(), 0);
-    QCOMPARE(ChaineComptee::sVivantes, 1); // the root group went with the tree's copy
+    // The root group left the tree for the history.
+    QCOMPARE(ChaineComptee::sVivantes, 2);
     QVERIFY(!ecrit());
     QVERIFY(!mEditeur->query()->critere());
 

@@ -17,11 +17,13 @@
 #include <QtCore/QSet>
 #include <QtCore/QUuid>
 #include <QtGui/QAction>
+#include <QtGui/QUndoStack>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 
 #include <algorithm>
 #include <memory>
+#include <numeric>
 
 // An edit made of several steps reports once, when the outermost step ends.
 class WidgetEditionRecherche::Silence
@@ -38,6 +40,46 @@ public:
 
 private:
     WidgetEditionRecherche *mEditeur;
+};
+
+// One step of the history. The edit is already made when the step is
+// recorded: the first redo(), which QUndoStack::push() calls, does nothing.
+class WidgetEditionRecherche::Etape : public QUndoCommand
+{
+public:
+    Etape(WidgetEditionRecherche *editeur, const char *texte, const QString &champ,
+          std::function<void()> annuler, std::function<void()> refaire)
+        : mEditeur(editeur)
+        , mTexte(texte)
+        , mChamp(champ)
+        , mAnnuler(std::move(annuler))
+        , mRefaire(std::move(refaire))
+    {
+        retraduire();
+    }
+
+    void retraduire()
+    {
+        const QString texte = WidgetEditionRecherche::tr(mTexte);
+        setText(mChamp.isNull() ? texte : texte.arg(mChamp));
+    }
+
+    void undo() override { mEditeur->rejouer(mAnnuler); }
+    void redo() override
+    {
+        if (mFaite)
+            mFaite = false;
+        else
+            mEditeur->rejouer(mRefaire);
+    }
+
+private:
+    WidgetEditionRecherche *mEditeur;
+    const char *mTexte;
+    QString mChamp;
+    std::function<void()> mAnnuler;
+    std::function<void()> mRefaire;
+    bool mFaite = true;
 };
 
 namespace {
@@ -59,6 +101,14 @@ private:
     bool &mDrapeau;
     bool mAvant;
 };
+
+// Opens @p item and everything below it, as a new tree item is shown.
+void deplier(QTreeWidgetItem *item)
+{
+    item->setExpanded(true);
+    for (int i = 0; i < item->childCount(); ++i)
+        deplier(item->child(i));
+}
 
 // The manager's fields in presentation order, fields of equal presentation
 // in field-name order (the map's).
@@ -107,6 +157,8 @@ WidgetEditionRecherche::~WidgetEditionRecherche()
     // signal while Qt destroys them after this body.
     ++mSilence;
     mRemplissage = true;
+    // The steps hold criteria on the manager's fields.
+    mHistorique->clear();
     // Everything below points at the manager's descriptors: the manager goes last.
     if (mPossedeRecherche)
         delete mRecherche;
@@ -137,6 +189,25 @@ void WidgetEditionRecherche::init()
     arbre->addAction(mActionAjouterCritere);
     arbre->addAction(mActionModifierCritere);
     arbre->addAction(mActionSupprimerCritere);
+
+    mHistorique = new QUndoStack(this);
+    mActionAnnuler = new QAction(this);
+    mActionAnnuler->setShortcut(QKeySequence::Undo);
+    mActionRetablir = new QAction(this);
+    mActionRetablir->setShortcut(QKeySequence::Redo);
+    for (QAction *action : {mActionAnnuler, mActionRetablir}) {
+        // A host's own Ctrl+Z elsewhere in the window stays its own.
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        action->setEnabled(false);
+        addAction(action);
+    }
+    connect(mActionAnnuler, &QAction::triggered, mHistorique, &QUndoStack::undo);
+    connect(mActionRetablir, &QAction::triggered, mHistorique, &QUndoStack::redo);
+    connect(mHistorique, &QUndoStack::canUndoChanged, mActionAnnuler, &QAction::setEnabled);
+    connect(mHistorique, &QUndoStack::canRedoChanged, mActionRetablir, &QAction::setEnabled);
+    connect(mHistorique, &QUndoStack::indexChanged, this, &WidgetEditionRecherche::nommerActionsHistorique);
+    connect(mHistorique, &QUndoStack::cleanChanged, this, &WidgetEditionRecherche::nommerActionsHistorique);
+    nommerActionsHistorique();
     {
         Silence silence(this);
         ui->mCbGrouperResultats->setChecked(false);
@@ -215,7 +286,7 @@ bool WidgetEditionRecherche::connectSignals()
          && ok;
     // Grouping the results is an edit like the others: a search whose only
     // change is this box must still be reported as changed.
-    connect(ui->mCbGrouperResultats, &QCheckBox::toggled, this, &WidgetEditionRecherche::modifie);
+    connect(ui->mCbGrouperResultats, &QCheckBox::toggled, this, &WidgetEditionRecherche::onGrouperResultats);
     return ok;
 }
 
@@ -294,6 +365,8 @@ void WidgetEditionRecherche::viderArbre()
 
 void WidgetEditionRecherche::viderWidgets()
 {
+    // Whatever replaces the widgets' content starts a new history.
+    mHistorique->clear();
     Silence silence(this);
     Remplissage remplissage(mRemplissage);
     ui->mCbGrouperResultats->setChecked(false);
@@ -521,6 +594,9 @@ void WidgetEditionRecherche::changeEvent(QEvent *event)
     // The prose is translated too; a new language is not an edit.
     rafraichirTextesArbre();
     updateIntuitiveText();
+    for (int i = 0; i < mHistorique->count(); ++i)
+        static_cast<Etape *>(const_cast<QUndoCommand *>(mHistorique->command(i)))->retraduire();
+    nommerActionsHistorique();
 }
 
 // --- The two lists ---------------------------------------------------------
@@ -599,17 +675,47 @@ void WidgetEditionRecherche::onItemChampChanged(QListWidgetItem *pItem)
     auto *item = dynamic_cast<ListWidgetItemActivableField *>(pItem);
     if (!item)
         return;
+    const QUuid uuid = item->descripteur().getUuid();
+    const EtatOrdre avant = etatOrdre(uuid);
     {
         Silence silence(this);
         setItemOrdreAvailable(item->getUuid(), item->activated());
     }
+    // Outside a larger edit, the item changed because the user checked it.
+    if (mSilence == 0) {
+        const bool coche = item->activated();
+        const EtatOrdre apres = etatOrdre(uuid);
+        enregistrer(coche ? QT_TR_NOOP("l'affichage de « %1 »") : QT_TR_NOOP("le masquage de « %1 »"),
+                    item->descripteur().presentation(),
+                    [this, uuid, coche, avant] {
+                        cocherChamp(uuid, !coche);
+                        poserOrdre(uuid, avant);
+                    },
+                    [this, uuid, coche, apres] {
+                        cocherChamp(uuid, coche);
+                        poserOrdre(uuid, apres);
+                    });
+    }
     modifie();
 }
 
-void WidgetEditionRecherche::onItemOrdreChanged(QListWidgetItem *)
+void WidgetEditionRecherche::onItemOrdreChanged(QListWidgetItem *pItem)
 {
     if (mRemplissage)
         return;
+    auto *item = dynamic_cast<ListWidgetItemOrderedField *>(pItem);
+    if (item && mSilence == 0) {
+        const QUuid uuid = item->descripteur().getUuid();
+        const bool coche = item->activated();
+        const auto poser = [this, uuid](bool etat) {
+            EtatOrdre ordre = etatOrdre(uuid);
+            ordre.coche = etat;
+            poserOrdre(uuid, ordre);
+        };
+        enregistrer(coche ? QT_TR_NOOP("le tri par « %1 »") : QT_TR_NOOP("l'abandon du tri par « %1 »"),
+                    item->descripteur().presentation(), [poser, coche] { poser(!coche); },
+                    [poser, coche] { poser(coche); });
+    }
     modifie();
 }
 
@@ -719,7 +825,28 @@ void WidgetEditionRecherche::descendreItems(QListWidget *liste, QList<QListWidge
 void WidgetEditionRecherche::deplacer(QListWidget *liste, Deplacement deplacement, Quels quels)
 {
     QList<QListWidgetItem *> items = quels == Coches ? checkedItems(liste) : liste->selectedItems();
-    (this->*deplacement)(liste, items);
+    if (items.isEmpty())
+        return;
+    // The history keeps the rows of the items moved, whatever the move.
+    QList<int> avant;
+    avant.reserve(items.size());
+    for (QListWidgetItem *item : std::as_const(items))
+        avant.append(liste->row(item));
+    {
+        Silence silence(this);
+        (this->*deplacement)(liste, items);
+    }
+    QList<int> apres;
+    apres.reserve(items.size());
+    for (QListWidgetItem *item : std::as_const(items))
+        apres.append(liste->row(item));
+    if (apres != avant) {
+        enregistrer(liste == ui->mLwOrdre ? QT_TR_NOOP("le déplacement des champs de tri")
+                                          : QT_TR_NOOP("le déplacement des champs affichés"),
+                    QString(), [this, liste, avant, apres] { replacer(liste, apres, avant); },
+                    [this, liste, avant, apres] { replacer(liste, avant, apres); });
+    }
+    modifie();
 }
 
 void WidgetEditionRecherche::onMonterItemChamp()
@@ -789,6 +916,12 @@ void WidgetEditionRecherche::onSwitchOrdre()
         Silence silence(this);
         item->switchOrder();
     }
+    const QUuid uuid = item->descripteur().getUuid();
+    const auto basculer = [this, uuid] {
+        if (auto *ordre = dynamic_cast<ListWidgetItemOrderedField *>(itemChamp(ui->mLwOrdre, uuid, 0)))
+            ordre->switchOrder();
+    };
+    enregistrer(QT_TR_NOOP("l'ordre de tri de « %1 »"), item->descripteur().presentation(), basculer, basculer);
     modifie();
 }
 
@@ -864,15 +997,28 @@ void WidgetEditionRecherche::onAjouterCritere()
         std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
         if (!nouveau || !groupe->appendCritere(nouveau.get()))
             return;
-        new TreeWidgetItemCritereRecherche(nouveau.release(), item);
+        std::shared_ptr<const CritereRecherche> modele(nouveau->clone());
+        auto *ajout = new TreeWidgetItemCritereRecherche(nouveau.release(), item);
         item->updateAffichage(); // a group's heading counts its criteria
+        arbre->setCurrentItem(ajout);
+        const QList<int> groupeChemin = chemin(item);
+        const int position = item->indexOfChild(ajout);
+        enregistrer(QT_TR_NOOP("l'ajout d'un critère"), QString(),
+                    [this, groupeChemin, position] { retirerCritere(groupeChemin, position); },
+                    [this, groupeChemin, position, modele] {
+                        insererCritere(groupeChemin, position, modele->clone());
+                    });
     } else {
         std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
         if (!nouveau)
             return;
         auto *racine = new CritereOperateur;
         racine->appendCritere(nouveau.release());
-        new TreeWidgetItemCritereRecherche(racine, arbre);
+        std::shared_ptr<const CritereRecherche> modele(racine->clone());
+        auto *item = new TreeWidgetItemCritereRecherche(racine, arbre);
+        arbre->setCurrentItem(item->childCount() > 0 ? item->child(0) : item);
+        enregistrer(QT_TR_NOOP("l'ajout d'un critère"), QString(), [this] { viderArbre(); },
+                    [this, modele] { poserRacine(modele->clone()); });
     }
     modifie();
 }
@@ -892,8 +1038,15 @@ void WidgetEditionRecherche::onAjouterGroup()
     sousGroupe->appendCritere(nouveau.release());
     if (!groupe->appendCritere(sousGroupe.get()))
         return;
-    new TreeWidgetItemCritereRecherche(sousGroupe.release(), item);
+    std::shared_ptr<const CritereRecherche> modele(sousGroupe->clone());
+    auto *ajout = new TreeWidgetItemCritereRecherche(sousGroupe.release(), item);
     item->updateAffichage();
+    ui->mLesFiltres->setCurrentItem(ajout->childCount() > 0 ? ajout->child(0) : ajout);
+    const QList<int> groupeChemin = chemin(item);
+    const int position = item->indexOfChild(ajout);
+    enregistrer(QT_TR_NOOP("l'ajout d'un groupe"), QString(),
+                [this, groupeChemin, position] { retirerCritere(groupeChemin, position); },
+                [this, groupeChemin, position, modele] { insererCritere(groupeChemin, position, modele->clone()); });
     modifie();
 }
 
@@ -925,7 +1078,14 @@ void WidgetEditionRecherche::onModifierCritere()
     std::unique_ptr<CritereRecherche> nouveau(executerDialogue());
     if (!nouveau || !groupe->replace(ancien, nouveau.get()))
         return;
+    std::shared_ptr<const CritereRecherche> avant(ancien->clone());
+    std::shared_ptr<const CritereRecherche> apres(nouveau->clone());
     item->setCritere(nouveau.release()); // destroys the old criterion, now out of the group
+    ui->mLesFiltres->setCurrentItem(item);
+    const QList<int> feuille = chemin(item);
+    enregistrer(QT_TR_NOOP("la modification d'un critère"), QString(),
+                [this, feuille, avant] { remplacerCritere(feuille, avant->clone()); },
+                [this, feuille, apres] { remplacerCritere(feuille, apres->clone()); });
     modifie();
 }
 
@@ -950,17 +1110,29 @@ void WidgetEditionRecherche::onSupprimerCritere()
 
     CritereRecherche *critere = item->critere();
     if (!parent) {
-        // The root: the tree becomes empty and the editor drops its group.
+        // The root: the tree becomes empty and the editor drops its group,
+        // which the history keeps to put it back.
         delete item;
-        delete critere;
+        std::shared_ptr<const CritereRecherche> modele(critere);
+        enregistrer(QT_TR_NOOP("la suppression d'un critère"), QString(),
+                    [this, modele] { poserRacine(modele->clone()); }, [this] { viderArbre(); });
     } else {
         CritereOperateur *groupe = critereOperateur(parent);
-        const bool retire = groupe && groupe->remove(critere);
+        if (!groupe || !groupe->remove(critere))
+            return;
+        const QList<int> groupeChemin = chemin(parent);
+        const int position = parent->indexOfChild(item);
         delete item;
-        if (retire)
-            delete critere;
         if (auto *parentItem = dynamic_cast<TreeWidgetItemCritereRecherche *>(parent))
             parentItem->updateAffichage();
+        // The neighbour that took its row, else the one above.
+        ui->mLesFiltres->setCurrentItem(parent->child(qMin(position, parent->childCount() - 1)));
+        std::shared_ptr<const CritereRecherche> modele(critere);
+        enregistrer(QT_TR_NOOP("la suppression d'un critère"), QString(),
+                    [this, groupeChemin, position, modele] {
+                        insererCritere(groupeChemin, position, modele->clone());
+                    },
+                    [this, groupeChemin, position] { retirerCritere(groupeChemin, position); });
     }
     modifie();
 }
@@ -975,5 +1147,194 @@ void WidgetEditionRecherche::onSwitchGroupMode()
         return;
     groupe->setOperateur(!groupe->getOperateur());
     item->updateAffichage();
+    const QList<int> groupeChemin = chemin(item);
+    const auto basculer = [this, groupeChemin] { basculerGroupe(groupeChemin); };
+    enregistrer(QT_TR_NOOP("le changement Et/Ou"), QString(), basculer, basculer);
     modifie();
+}
+
+// --- The history -----------------------------------------------------------
+
+QAction *WidgetEditionRecherche::actionAnnuler() const
+{
+    return mActionAnnuler;
+}
+
+QAction *WidgetEditionRecherche::actionRetablir() const
+{
+    return mActionRetablir;
+}
+
+void WidgetEditionRecherche::enregistrer(const char *texte, const QString &champ, std::function<void()> annuler,
+                                         std::function<void()> refaire)
+{
+    if (mRemplissage)
+        return;
+    mHistorique->push(new Etape(this, texte, champ, std::move(annuler), std::move(refaire)));
+}
+
+void WidgetEditionRecherche::rejouer(const std::function<void()> &etape)
+{
+    {
+        Silence silence(this);
+        Remplissage remplissage(mRemplissage);
+        etape();
+    }
+    modifie();
+}
+
+void WidgetEditionRecherche::nommerActionsHistorique()
+{
+    const QString annuler = mHistorique->undoText();
+    //: The undo action; %1 names the edit: "Annuler l'ajout d'un critère".
+    mActionAnnuler->setText(annuler.isEmpty() ? tr("Annuler") : tr("Annuler %1").arg(annuler));
+    const QString retablir = mHistorique->redoText();
+    //: The redo action; %1 names the edit: "Rétablir l'ajout d'un critère".
+    mActionRetablir->setText(retablir.isEmpty() ? tr("Rétablir") : tr("Rétablir %1").arg(retablir));
+}
+
+void WidgetEditionRecherche::cocherChamp(const QUuid &uuid, bool coche)
+{
+    if (ListWidgetItemActivableField *item = itemChamp(ui->mLwLesItems, uuid, 0))
+        item->setActivated(coche);
+}
+
+WidgetEditionRecherche::EtatOrdre WidgetEditionRecherche::etatOrdre(const QUuid &uuid) const
+{
+    EtatOrdre etat;
+    if (auto *item = dynamic_cast<ListWidgetItemOrderedField *>(itemChamp(ui->mLwOrdre, uuid, 0))) {
+        etat.ligne = ui->mLwOrdre->row(item);
+        etat.coche = item->activated();
+        etat.asc = item->getAsc();
+    }
+    return etat;
+}
+
+void WidgetEditionRecherche::poserOrdre(const QUuid &uuid, const EtatOrdre &etat)
+{
+    QListWidget *liste = ui->mLwOrdre;
+    auto *item = dynamic_cast<ListWidgetItemOrderedField *>(itemChamp(liste, uuid, 0));
+    if (etat.ligne < 0) {
+        delete item;
+        return;
+    }
+    if (!item) {
+        const FieldDescriptor *champ = mGestionnaire ? mGestionnaire->fieldDescriptor(uuid) : nullptr;
+        if (!champ)
+            return;
+        item = new ListWidgetItemOrderedField(*champ, liste);
+    }
+    item->setActivated(etat.coche);
+    item->setAsc(etat.asc);
+    liste->takeItem(liste->row(item));
+    liste->insertItem(qMin(etat.ligne, liste->count()), item);
+}
+
+void WidgetEditionRecherche::replacer(QListWidget *liste, const QList<int> &de, const QList<int> &vers)
+{
+    // The other items keep their order in any move: take the moved ones out
+    // from the bottom up, then put each at its row from the top down.
+    QList<int> ordre(de.size());
+    std::iota(ordre.begin(), ordre.end(), 0);
+    std::sort(ordre.begin(), ordre.end(), [&de](int a, int b) { return de.at(a) > de.at(b); });
+    QList<QListWidgetItem *> items(de.size());
+    for (int i : std::as_const(ordre))
+        items[i] = liste->takeItem(de.at(i));
+    std::sort(ordre.begin(), ordre.end(), [&vers](int a, int b) { return vers.at(a) < vers.at(b); });
+    for (int i : std::as_const(ordre))
+        liste->insertItem(vers.at(i), items.at(i));
+    liste->clearSelection();
+    for (QListWidgetItem *item : std::as_const(items))
+        item->setSelected(true);
+    if (!items.isEmpty())
+        liste->scrollToItem(items.first());
+}
+
+void WidgetEditionRecherche::onGrouperResultats(bool grouper)
+{
+    if (mSilence == 0) {
+        enregistrer(QT_TR_NOOP("le regroupement des résultats"), QString(),
+                    [this, grouper] { ui->mCbGrouperResultats->setChecked(!grouper); },
+                    [this, grouper] { ui->mCbGrouperResultats->setChecked(grouper); });
+    }
+    modifie();
+}
+
+QList<int> WidgetEditionRecherche::chemin(const QTreeWidgetItem *item)
+{
+    QList<int> lignes;
+    for (; item && item->parent(); item = item->parent())
+        lignes.prepend(item->parent()->indexOfChild(const_cast<QTreeWidgetItem *>(item)));
+    return lignes;
+}
+
+TreeWidgetItemCritereRecherche *WidgetEditionRecherche::itemAuChemin(const QList<int> &lignes) const
+{
+    QTreeWidgetItem *item = ui->mLesFiltres->topLevelItem(0);
+    for (int ligne : lignes) {
+        if (!item)
+            break;
+        item = item->child(ligne);
+    }
+    return dynamic_cast<TreeWidgetItemCritereRecherche *>(item);
+}
+
+void WidgetEditionRecherche::insererCritere(const QList<int> &groupe, int position, CritereRecherche *critere)
+{
+    std::unique_ptr<CritereRecherche> nouveau(critere);
+    TreeWidgetItemCritereRecherche *parent = itemAuChemin(groupe);
+    CritereOperateur *operateur = critereOperateur(parent);
+    if (!operateur || !operateur->insertCritere(position, nouveau.get()))
+        return;
+    auto *item = new TreeWidgetItemCritereRecherche(nouveau.release(), parent);
+    if (parent->indexOfChild(item) != position) {
+        parent->insertChild(position, parent->takeChild(parent->indexOfChild(item)));
+        // Taken out and put back, the item and its children lost their expansion.
+        deplier(item);
+    }
+    parent->updateAffichage();
+    ui->mLesFiltres->setCurrentItem(item);
+}
+
+void WidgetEditionRecherche::retirerCritere(const QList<int> &groupe, int position)
+{
+    TreeWidgetItemCritereRecherche *parent = itemAuChemin(groupe);
+    CritereOperateur *operateur = critereOperateur(parent);
+    auto *item = parent ? dynamic_cast<TreeWidgetItemCritereRecherche *>(parent->child(position)) : nullptr;
+    if (!operateur || !item || !operateur->remove(item->critere()))
+        return;
+    std::unique_ptr<CritereRecherche> critere(item->critere());
+    delete item;
+    parent->updateAffichage();
+    ui->mLesFiltres->setCurrentItem(parent->childCount() > 0
+                                        ? parent->child(qMin(position, parent->childCount() - 1))
+                                        : parent);
+}
+
+void WidgetEditionRecherche::remplacerCritere(const QList<int> &feuille, CritereRecherche *critere)
+{
+    std::unique_ptr<CritereRecherche> nouveau(critere);
+    TreeWidgetItemCritereRecherche *item = itemAuChemin(feuille);
+    CritereOperateur *groupe = item ? critereOperateur(item->parent()) : nullptr;
+    if (!groupe || !groupe->replace(item->critere(), nouveau.get()))
+        return;
+    item->setCritere(nouveau.release());
+    ui->mLesFiltres->setCurrentItem(item);
+}
+
+void WidgetEditionRecherche::poserRacine(CritereRecherche *critere)
+{
+    viderArbre();
+    auto *racine = new TreeWidgetItemCritereRecherche(critere, ui->mLesFiltres);
+    ui->mLesFiltres->setCurrentItem(racine);
+}
+
+void WidgetEditionRecherche::basculerGroupe(const QList<int> &groupe)
+{
+    TreeWidgetItemCritereRecherche *item = itemAuChemin(groupe);
+    if (CritereOperateur *operateur = critereOperateur(item)) {
+        operateur->setOperateur(!operateur->getOperateur());
+        item->updateAffichage();
+        ui->mLesFiltres->setCurrentItem(item);
+    }
 }

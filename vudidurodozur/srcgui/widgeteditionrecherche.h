@@ -7,6 +7,8 @@
 #include <QtCore/QString>
 #include <QtWidgets/QWidget>
 
+#include <functional>
+
 class ActivableField;
 class CritereOperateur;
 class CritereRecherche;
@@ -20,6 +22,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPoint;
 class QTreeWidgetItem;
+class QUndoStack;
 class QUuid;
 class QuerySearch;
 class TreeWidgetItemCritereRecherche;
@@ -63,6 +66,13 @@ class WidgetEditionRecherche;
  * just before. Loading a search (loadQuery(), setQuery()) emits it once, at
  * the end. It is not emitted by clear(), query(), creerQuery(),
  * setGestionnaireChamps() or loadFromFile().
+ *
+ * History. Each of those edits is one step that actionAnnuler() takes back
+ * and actionRetablir() makes again. A step keeps what its edit changed (the
+ * rows moved, the criterion added or removed), never a copy of the search.
+ * An undo or a redo is an edit: the prose is refreshed and sChanged()
+ * emitted once. Loading a search, clear() and every change of field manager
+ * empty the history, so nothing before the search shown can be undone.
  */
 class VUDIDURODOZUR_EXPORT WidgetEditionRecherche : public QWidget
 {
@@ -101,6 +111,18 @@ public:
     QuerySearch *creerQuery(const QString &nom, const QString &description, const QString &id) const;
     /// Empties the widgets and gives up the current search (released when owned).
     void clear();
+
+    /**
+     * "Annuler" and "Rétablir": their texts name the edit they would take
+     * back or make again ("Annuler l'ajout d'un critère"), and they are
+     * disabled when there is none. They carry the platform's keys
+     * (QKeySequence::Undo and Redo), active while the focus is inside the
+     * editor. The editor owns them: a host may place them in its menus and
+     * toolbars, never delete them. They are in no menu or toolbar of the
+     * library.
+     */
+    QAction *actionAnnuler() const;
+    QAction *actionRetablir() const;
 
 Q_SIGNALS:
     void sChanged();
@@ -182,6 +204,16 @@ protected Q_SLOTS:
 private:
     class Silence;
     friend class Silence;
+    class Etape;
+    friend class Etape;
+
+    // Where a sort item stands: its row, or -1 when the list has none for the field.
+    struct EtatOrdre
+    {
+        int ligne = -1;
+        bool coche = false;
+        bool asc = true;
+    };
 
     using Deplacement = void (WidgetEditionRecherche::*)(QListWidget *, QList<QListWidgetItem *> &);
     enum Quels { Selection, Coches };
@@ -212,6 +244,38 @@ private:
     TreeWidgetItemCritereRecherche *itemCourant() const;
     void rafraichirTextesArbre();
 
+    // The history.
+    /**
+     * Records an edit already made, as one step named by @p texte (a
+     * translatable source text, "%1" being @p champ when it is not null):
+     * @p annuler takes it back, @p refaire makes it again, both working on
+     * the widgets alone. Nothing is recorded while a step is replayed.
+     */
+    void enregistrer(const char *texte, const QString &champ, std::function<void()> annuler,
+                     std::function<void()> refaire);
+    /// Replays @p etape on the widgets, then reports once, as an edit does.
+    void rejouer(const std::function<void()> &etape);
+    void nommerActionsHistorique();
+    void cocherChamp(const QUuid &uuid, bool coche);
+    EtatOrdre etatOrdre(const QUuid &uuid) const;
+    /// Puts the sort item of field @p uuid in @p etat: removed, or made and placed.
+    void poserOrdre(const QUuid &uuid, const EtatOrdre &etat);
+    /// Takes the items at rows @p de of @p liste and puts them at rows @p vers (same order).
+    void replacer(QListWidget *liste, const QList<int> &de, const QList<int> &vers);
+    void onGrouperResultats(bool grouper);
+    /// An item's place in the tree: the row of each ancestor below the root, then its own.
+    static QList<int> chemin(const QTreeWidgetItem *item);
+    TreeWidgetItemCritereRecherche *itemAuChemin(const QList<int> &chemin) const;
+    /// Puts @p critere (taken) at row @p position of the group at @p groupe, and makes it current.
+    void insererCritere(const QList<int> &groupe, int position, CritereRecherche *critere);
+    /// Destroys the criterion at row @p position of the group at @p groupe; its neighbour becomes current.
+    void retirerCritere(const QList<int> &groupe, int position);
+    /// Puts @p critere (taken) in the place of the leaf at @p feuille.
+    void remplacerCritere(const QList<int> &feuille, CritereRecherche *critere);
+    /// Makes @p critere (taken) the root of the empty tree.
+    void poserRacine(CritereRecherche *critere);
+    void basculerGroupe(const QList<int> &groupe);
+
     QuerySearch *mRecherche = nullptr;
     QAction *mActionEtOu = nullptr;
     QAction *mActionCreerEtOu = nullptr;
@@ -219,6 +283,9 @@ private:
     QAction *mActionSupprimerCritere = nullptr;
     QAction *mActionModifierCritere = nullptr;
     DialogAjoutModificationCritereRecherche *mDialogue = nullptr;
+    QUndoStack *mHistorique = nullptr;
+    QAction *mActionAnnuler = nullptr;
+    QAction *mActionRetablir = nullptr;
     Ui::WidgetEditionRecherche *ui;
     GestionnaireChampsRecherches *mGestionnaire = nullptr;
     bool mPossedeGestionnaire = false;
