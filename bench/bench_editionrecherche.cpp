@@ -11,7 +11,11 @@
 //  - building the editor's criterion dialog (setGestionnaireChamps() on a
 //    fresh editor), against a bare QComboBox of as many items;
 //  - opening that dialog over 5000 fields, the first time and again,
-//    against a bare dialog holding such a combo box.
+//    against a bare dialog holding such a combo box;
+//  - the memory the edit history holds after 200 edits of every kind the
+//    editor records without a dialog (check marks, moves, sort directions,
+//    grouping, AND/OR, deletions) on the 5000-field search, against what 200
+//    copies of that search would take.
 // Figures are medians of ratios taken run by run over interleaved runs
 // (banc::Series). A closing table says which costs grow no faster than the
 // targets allow (1.25 times as fast as the number of fields) and whether
@@ -31,17 +35,28 @@
 #include <vudidurodozur/widgeteditionrecherche.h>
 
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QTimer>
 #include <QtCore/QUuid>
+#include <QtGui/QAction>
 #include <QtGui/QIcon>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTextEdit>
+#include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 #include <QtWidgets/QVBoxLayout>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <iterator>
@@ -562,6 +577,103 @@ QString suffixe(int n)
 
 } // namespace
 
+// --- (4) The edit history's memory ---------------------------------------------------------
+
+/// Bytes the heap holds, or -1 where the C library does not tell.
+qint64 tasOccupe()
+{
+#if defined(__GLIBC__)
+    return qint64(mallinfo2().uordblks);
+#else
+    return -1;
+#endif
+}
+
+/// An action of the criteria tree, by its text.
+QAction *actionArbre(QTreeWidget *arbre, const QString &texte)
+{
+    for (QAction *action : arbre->actions()) {
+        if (action->text() == texte)
+            return action;
+    }
+    qFatal("no tree action %s", qPrintable(texte));
+}
+
+/**
+ * 200 edits of the editor's search, each one step of its history: check
+ * marks on both lists, moves by the buttons, sort directions, grouping,
+ * AND/OR and deletions of leaves (the confirmation answered Yes).
+ */
+void editer200Fois(Taille &t)
+{
+    WidgetEditionRecherche *e = t.editeur.get();
+    auto *affiches = enfant<QListWidget>(e, "mLwLesItems");
+    auto *tries = enfant<QListWidget>(e, "mLwOrdre");
+    auto *arbre = enfant<QTreeWidget>(e, "mLesFiltres");
+    auto *grouper = enfant<QCheckBox>(e, "mCbGrouperResultats");
+    QAction *etOu = actionArbre(arbre, QStringLiteral("Et/Ou"));
+    QAction *supprimer = actionArbre(arbre, QStringLiteral("Supprimer critére"));
+    const auto selectionner = [](QListWidget *liste, std::initializer_list<int> lignes) {
+        liste->clearSelection();
+        for (int ligne : lignes)
+            liste->item(ligne % liste->count())->setSelected(true);
+    };
+    for (int i = 0; i < 200; ++i) {
+        switch (i % 10) {
+        case 0:
+        case 1: {
+            QListWidgetItem *item = affiches->item((i * 37) % affiches->count());
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            break;
+        }
+        case 2: {
+            QListWidgetItem *item = tries->item((i * 53) % tries->count());
+            item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+            break;
+        }
+        case 3:
+            selectionner(affiches, {i * 11, i * 11 + 3, i * 11 + 40});
+            enfant<QToolButton>(e, "mTbChampsTop")->click();
+            break;
+        case 4:
+            selectionner(affiches, {i * 7});
+            enfant<QToolButton>(e, "mTbChampsBottom")->click();
+            break;
+        case 5:
+            selectionner(tries, {i * 13 + 1});
+            enfant<QToolButton>(e, "mTbOrdreUp")->click();
+            break;
+        case 6:
+            selectionner(affiches, {i * 17 + 2});
+            enfant<QToolButton>(e, "mTbChampsDown")->click();
+            break;
+        case 7:
+            grouper->click();
+            break;
+        case 8:
+            arbre->setCurrentItem(arbre->topLevelItem(0)->child((i / 10) % 10));
+            etOu->trigger();
+            break;
+        case 9: {
+            // A leaf of the i-th OR group: each keeps another one.
+            QTreeWidgetItem *ou = arbre->topLevelItem(0)->child((i / 10) % 10);
+            arbre->setCurrentItem(ou->child(0));
+            QTimer::singleShot(0, [] {
+                if (auto *boite = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    boite->button(QMessageBox::Yes)->click();
+            });
+            const int avant = ou->childCount();
+            supprimer->trigger();
+            if (ou->childCount() != avant - 1)
+                qFatal("deletion %d not made", i);
+            break;
+        }
+        }
+    }
+    if (!e->actionAnnuler()->isEnabled())
+        qFatal("no history");
+}
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -689,6 +801,34 @@ int main(int argc, char **argv)
                         chiffre(serie.medianeMs(serie.indice(nom))) + QStringLiteral(" ms"),
                         QString(), true);
         }
+    }
+
+    // (4) The history's memory, at 5000 fields: what a reload of the same
+    // widgets frees is what the history held.
+    if (tasOccupe() >= 0) {
+        Taille &t = tGrande;
+        t.editeur->loadQuery(*t.affichee);
+        const qint64 avantCopie = tasOccupe();
+        std::unique_ptr<QuerySearch> copie(t.editeur->creerQuery(QString(), QString(), QString()));
+        const qint64 uneCopie = tasOccupe() - avantCopie;
+        copie.reset();
+        editer200Fois(t);
+        std::unique_ptr<QuerySearch> editee(t.editeur->creerQuery(QString(), QString(), QString()));
+        const qint64 avecHistorique = tasOccupe();
+        t.editeur->loadQuery(*editee); // the same widgets, a new history
+        const qint64 historique = avecHistorique - tasOccupe();
+        t.editeur->clear();
+        // As a fraction of one copy: 200 copies would be 200.
+        const double copies = double(historique) / double(uneCopie);
+        afficher(QStringLiteral("\nThe edit history after 200 edits at 5000 fields and 300 criteria: "
+                                "%1 KiB (%2 bytes a step); one copy of the search: %3 KiB; "
+                                "the history weighs %4 copy, where a copy a step would weigh 200")
+                     .arg(chiffre(double(historique) / 1024))
+                     .arg(historique / 200)
+                     .arg(chiffre(double(uneCopie) / 1024))
+                     .arg(chiffre(copies)));
+        bilan.ligne(QStringLiteral("history of 200 edits at 5000 fields, in copies of the search"),
+                    chiffre(copies), QStringLiteral("≤ 10 (a copy a step: 200)"), copies <= 10);
     }
 
     bilan.imprimer();
