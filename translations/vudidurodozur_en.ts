@@ -9,6 +9,12 @@
         <extracomment>Historical spelling (“critére”) kept on purpose; translate normally.</extracomment>
         <translation>Criterion Definition</translation>
     </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/dialogajoutmodificationcritererecherche.ui" line="20"/>
+        <source>Champ du critére</source>
+        <extracomment>Historical spelling (“critére”) kept on purpose; translate normally.</extracomment>
+        <translation>Criterion field</translation>
+    </message>
 </context>
 <context>
     <name>DialogEditFieldDescriptor</name>
@@ -19,53 +25,63 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="22"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="32"/>
         <source>Field Name</source>
         <translation>Field Name</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="39"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="43"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="53"/>
         <source>Presentation</source>
         <translation>Presentation</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="56"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="64"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="74"/>
         <source>ToolTip</source>
         <translation>Tooltip</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="73"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="85"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="95"/>
         <source>Construction</source>
         <translation>Construction</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="90"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="106"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="116"/>
         <source>iltrage</source>
         <extracomment>Historical spelling (“iltrage”, for “Filtrage”) kept on purpose; translate normally.</extracomment>
         <translation>Filtering</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="107"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="127"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="137"/>
         <source>Where</source>
         <translation>Where</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="124"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="148"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="158"/>
         <source>Mailing</source>
         <translation>Mailing</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="151"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="179"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="189"/>
         <source>Tables liees</source>
         <extracomment>Historical spelling (“liees”) kept on purpose; translate normally.</extracomment>
         <translation>Linked Tables</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="168"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="200"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="210"/>
         <source>Select</source>
         <translation>Select</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="185"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="221"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditfielddescriptor.ui" line="231"/>
         <source>NomTableTemp</source>
         <translation>Temporary Table Name</translation>
     </message>
@@ -80,12 +96,14 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="20"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="26"/>
         <source>Libelle de la recherche</source>
         <extracomment>Historical spelling (“Libelle”) kept on purpose; translate normally.</extracomment>
         <translation>Search name</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="32"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="36"/>
+        <location filename="../vudidurodozur/srcgui/dialogeditionnomrecherche.ui" line="42"/>
         <source>Description de la recherche</source>
         <translation>Search description</translation>
     </message>
@@ -110,11 +128,13 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="28"/>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="38"/>
         <source>Recherche</source>
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="50"/>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="53"/>
+        <location filename="../vudidurodozur/srcgui/dialogselectionrecherche.ui" line="59"/>
         <source>Description</source>
         <translation>Description</translation>
     </message>
@@ -151,11 +171,13 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="26"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="29"/>
         <source>Oui</source>
         <translation>Yes</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="33"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="36"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="39"/>
         <source>Non</source>
         <translation>No</translation>
     </message>
@@ -168,18 +190,21 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="20"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="23"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="30"/>
         <source>Operateur</source>
         <extracomment>Historical spelling (“Operateur”) kept on purpose; translate normally.</extracomment>
         <translation>Operator</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="30"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="40"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="47"/>
         <source>Texte</source>
         <translation>Text</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="40"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="54"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriterechaine.ui" line="57"/>
         <source>Inverser l&apos;opération</source>
         <translation>Invert the operation</translation>
     </message>
@@ -239,92 +264,186 @@
         <translation>Period type</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="40"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="33"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="43"/>
         <source>Est défini</source>
         <translation>Is set</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="71"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="67"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="87"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="97"/>
+        <source>Valeur =</source>
+        <translation>Value =</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="77"/>
         <source>Valeur = </source>
         <translation>Value = </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="102"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="190"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="285"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="383"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="464"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="100"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="203"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="316"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="432"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="531"/>
+        <source>Nombre de périodes</source>
+        <translation>Number of periods</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="116"/>
+        <source>Type de période (Valeur =)</source>
+        <translation>Period type (Value =)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="120"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="223"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="336"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="452"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="551"/>
         <source>Date</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="107"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="195"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="290"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="388"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="469"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="125"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="228"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="341"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="457"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="556"/>
         <source>Années</source>
         <translation>Years</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="112"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="200"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="295"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="393"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="474"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="130"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="233"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="346"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="462"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="561"/>
         <source>Trimestres</source>
         <translation>Quarters</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="117"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="205"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="300"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="398"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="479"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="135"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="238"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="351"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="467"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="566"/>
         <source>Mois</source>
         <translation>Months</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="122"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="210"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="305"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="403"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="484"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="140"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="243"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="356"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="472"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="571"/>
         <source>Semaines</source>
         <translation>Weeks</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="127"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="215"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="310"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="408"/>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="489"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="145"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="248"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="361"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="477"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="576"/>
         <source>Jours</source>
         <translation>Days</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="159"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="170"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="190"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="200"/>
+        <source>Valeur &lt;=</source>
+        <translation>Value &lt;=</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="180"/>
         <source>Valeur &lt;= </source>
         <translation>Value &lt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="254"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="219"/>
+        <source>Type de période (Valeur &lt;=)</source>
+        <translation>Period type (Value &lt;=)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="256"/>
+        <source>Strictement avant</source>
+        <translation>Strictly before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="283"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="303"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="313"/>
+        <source>Valeur &gt;=</source>
+        <translation>Value &gt;=</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="293"/>
         <source>Valeur &gt;= </source>
         <translation>Value &gt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="349"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="332"/>
+        <source>Type de période (Valeur &gt;=)</source>
+        <translation>Period type (Value &gt;=)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="369"/>
+        <source>Strictement aprés</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Strictly after</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="396"/>
+        <source>Valeur aprés et avant</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Value after and before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="406"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="416"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="429"/>
         <source>Valeur aprés</source>
         <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
         <translation>Value after</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="423"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="448"/>
+        <source>Type de période (Valeur aprés)</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Period type (Value after)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="485"/>
+        <source>Valeur aprés stricte</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Value strictly after</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="495"/>
         <source>et avant</source>
         <translation>and before</translation>
     </message>
     <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="502"/>
+        <source>Valeur avant stricte</source>
+        <translation>Value strictly before</translation>
+    </message>
+    <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="512"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="528"/>
+        <source>Valeur avant</source>
+        <translation>Value before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="547"/>
+        <source>Type de période (Valeur avant)</source>
+        <translation>Period type (Value before)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="599"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteredate.ui" line="602"/>
         <source>Inverser l&apos;opérateur</source>
         <translation>Invert the operator</translation>
     </message>
@@ -370,44 +489,105 @@
         <translation>Form</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="28"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="25"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="32"/>
         <source>Est défini</source>
         <translation>Is set</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="42"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="43"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="63"/>
+        <source>Valeur =</source>
+        <translation>Value =</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="50"/>
         <source>Valeur = </source>
         <translation>Value = </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="75"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="83"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="103"/>
+        <source>Valeur &lt;=</source>
+        <translation>Value &lt;=</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="90"/>
         <source>Valeur &lt;= </source>
         <translation>Value &lt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="111"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="119"/>
+        <source>Strictement avant</source>
+        <translation>Strictly before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="130"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="150"/>
+        <source>Valeur &gt;=</source>
+        <translation>Value &gt;=</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="137"/>
         <source>Valeur &gt;= </source>
         <translation>Value &gt;= </translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="147"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="166"/>
+        <source>Strictement aprés</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Strictly after</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="177"/>
+        <source>Valeur aprés et avant</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Value after and before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="184"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="194"/>
         <source>Valeur aprés</source>
         <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
         <translation>Value after</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="176"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="213"/>
+        <source>Valeur aprés stricte</source>
+        <extracomment>Historical spelling (“aprés”) kept on purpose; translate normally.</extracomment>
+        <translation>Value strictly after</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="220"/>
         <source>et avant</source>
         <translation>and before</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="209"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="227"/>
+        <source>Valeur avant stricte</source>
+        <translation>Value strictly before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="234"/>
+        <source>Valeur avant</source>
+        <translation>Value before</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="257"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="264"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="274"/>
         <source>Parmis</source>
         <extracomment>Historical spelling (“Parmis”) kept on purpose; translate normally.</extracomment>
         <translation>Among</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="224"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="277"/>
+        <source>Nombres séparés par des virgules</source>
+        <translation>Numbers separated by commas</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="286"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereentier.ui" line="289"/>
         <source>Inverser l&apos;opérateur</source>
         <translation>Invert the operator</translation>
     </message>
@@ -472,11 +652,17 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="20"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="26"/>
         <source>Liste des énumérés</source>
         <translation>List of values</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="23"/>
+        <source>Liste des valeurs disponibles.</source>
+        <translation>List of the available values.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="29"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Liste des valeurs disponibles.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -485,17 +671,18 @@
 &lt;p&gt;List of the available values.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="35"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="41"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.ui" line="44"/>
         <source>Inverser l&apos;opérateur</source>
         <translation>Invert the operator</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="54"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="62"/>
         <source>Définition invalide</source>
         <translation>Invalid Definition</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="56"/>
+        <location filename="../vudidurodozur/srcgui/widgetcritereenum.cpp" line="64"/>
         <source>Au moins une valeur doit être cochée afin que le critére soit valide.</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>At least one value must be checked for the criterion to be valid.</translation>
@@ -510,17 +697,23 @@
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="20"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="30"/>
         <source>Aprés</source>
         <extracomment>Historical spelling (“Aprés”) kept on purpose; translate normally.</extracomment>
         <translation>After</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="30"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="33"/>
+        <source>Heure de limite inférieure.</source>
+        <translation>Lower time limit.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="36"/>
         <source>Limite inférieure</source>
         <translation>Lower limit</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="33"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="39"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite inférieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -529,17 +722,23 @@
 &lt;p&gt;Lower time limit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="45"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="51"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="61"/>
         <source>Avant</source>
         <translation>Before</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="55"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="64"/>
+        <source>Heure de limite supérieure.</source>
+        <translation>Upper time limit.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="67"/>
         <source>Limite supérieure</source>
         <translation>Upper limit</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="58"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="70"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;/head&gt;&lt;body&gt;
 &lt;p&gt;Heure de limite supérieure.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -548,7 +747,8 @@
 &lt;p&gt;Upper time limit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="70"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="82"/>
+        <location filename="../vudidurodozur/srcgui/widgetcriteretime.ui" line="85"/>
         <source>Inverser l&apos;opération</source>
         <translation>Invert the operation</translation>
     </message>
@@ -584,11 +784,13 @@ p, li { white-space: pre-wrap; }
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="42"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="67"/>
         <source>Filtres définis</source>
         <translation>Defined filters</translation>
     </message>
     <message>
         <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="45"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="70"/>
         <source>Les critéres permetten de définir quelles informations concerver, par exemple les adhérents hommes ou femmes, les adhérents abonnés depuis moins d&apos;un an ou les adhérents non venu depuis 21 jours.
 Un click droit permet d&apos;accéder à un menu contextuel permettant d&apos;ajouter, de supprimer ou de modifier les critéres.</source>
         <extracomment>Historical spelling (“critéres”, “permetten”, “concerver”, “non venu”) kept on purpose; translate normally.</extracomment>
@@ -601,17 +803,17 @@ A right click opens a context menu to add, delete or modify criteria.</translati
         <translation>Filters</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="83"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="90"/>
         <source>1</source>
         <translation>1</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="116"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="123"/>
         <source>Permet de définir et d&apos;ordonner les informations à afficher</source>
         <translation>Choose and order the information to display</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="119"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="126"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -624,19 +826,33 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;In this area you select the information to display by checking the matching boxes, and order the columns of the search result with the buttons on the left.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="126"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="133"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="259"/>
         <source>Sélection des champs</source>
         <translation>Field selection</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="162"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="445"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="169"/>
+        <source>Descendre l&apos;item sélectionnée (Sélection des champs)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item down (Field selection)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="172"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="313"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="395"/>
+        <source>Permet de définir l&apos;ordre d&apos;apparition des informations.</source>
+        <translation>Sets the order in which the information appears.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="175"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="494"/>
         <source>Descendre l&apos;item sélectionnée</source>
         <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
         <translation>Move the selected item down</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="165"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="178"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -652,29 +868,41 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="173"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="203"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="296"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="336"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="366"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="456"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="486"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="585"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="625"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="655"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="186"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="222"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="327"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="373"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="409"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="505"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="541"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="652"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="698"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="734"/>
         <source>...</source>
         <translation>...</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="192"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="475"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="205"/>
+        <source>Positionner en base l&apos;item sélectionnée (Sélection des champs)</source>
+        <extracomment>Historical wording (“en base”, “sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item to the bottom (Field selection)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="208"/>
+        <source>Permet de positionner l&apos;item sélectionnée tout en bas. Permet de définir l&apos;ordre d&apos;apparition des informations.</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Moves the selected item to the very bottom. Sets the order in which the information appears.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="211"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="530"/>
         <source>Positionner en base  l&apos;item sélectionnée</source>
         <extracomment>Historical wording (“en base”, two blanks, “sélectionnée”) kept on purpose; translate normally with single spaces.</extracomment>
         <translation>Move the selected item to the bottom</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="195"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="478"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="214"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="533"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -690,12 +918,18 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="243"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="262"/>
+        <source>Cochez les cases des informations à afficher. Les informations cochées apparaîtront dans leur odre de présentation.</source>
+        <extracomment>Historical spelling (“odre”) kept on purpose; translate normally.</extracomment>
+        <translation>Check the boxes of the information to display. The checked information will appear in its display order.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="268"/>
         <source>Zone de sélection des informations à afficher</source>
         <translation>Selection of the information to display</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="246"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="271"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -711,17 +945,23 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;The checked information will appear in its display order.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="285"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="325"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="574"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="614"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="310"/>
+        <source>Positionner en haut les items cochés (Sélection des champs)</source>
+        <extracomment>Moves every checked item, not the selected one, to the top of the list.</extracomment>
+        <translation>Move the checked items to the top (Field selection)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="316"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="362"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="641"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="687"/>
         <source>Positionner en haut  l&apos;item sélectionnée</source>
         <extracomment>Historical wording (two blanks, “sélectionnée”) kept on purpose; translate normally with single spaces.</extracomment>
         <translation>Move the selected item to the top</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="288"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="328"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="319"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="365"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -737,14 +977,32 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="355"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="644"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="356"/>
+        <source>Positionner en haut l&apos;item sélectionnée (Sélection des champs)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item to the top (Field selection)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="359"/>
+        <source>Permet de monter l&apos;item sélectionnée tout en haut. Permet de définir l&apos;ordre d&apos;apparition des informations.</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Moves the selected item to the very top. Sets the order in which the information appears.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="392"/>
+        <source>Monter l&apos;item sélectionnée (Sélection des champs)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item up (Field selection)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="398"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="723"/>
         <source>Monter l&apos;item sélectionnée</source>
         <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
         <translation>Move the selected item up</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="358"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="401"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -760,12 +1018,26 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the order in which the information appears.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="406"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="449"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="578"/>
         <source>Trier Par</source>
         <translation>Sort By</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="448"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="488"/>
+        <source>Descendre l&apos;item sélectionnée (Trier Par)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item down (Sort By)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="491"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="638"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="720"/>
+        <source>Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.</source>
+        <translation>Sets the display order of the result rows.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="497"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -781,13 +1053,31 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="526"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="524"/>
+        <source>Positionner en base l&apos;item sélectionnée (Trier Par)</source>
+        <extracomment>Historical wording (“en base”, “sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item to the bottom (Sort By)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="527"/>
+        <source>Permet de positionner l&apos;item sélectionnée tout en bas. Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Moves the selected item to the very bottom. Sets the display order of the result rows.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="581"/>
+        <source>Cochez les cases pour définir les champs définissant l&apos;ordre d&apos;affichage des lignes de résultats. Les informations cochées seront utilisée afin de trier le résultat. Utiliséz le click droit afin d&apos;accéder à un menu contextuel permettant de définir l&apos;ordre de tri pour le critére (croissant ou decroissant).</source>
+        <extracomment>Historical spelling (“utilisée”, “Utiliséz”, “critére”, “decroissant”) kept on purpose; translate normally.</extracomment>
+        <translation>Check the boxes of the fields that set the display order of the result rows. The checked information will be used to sort the result. Right-click to open a context menu that sets the sort order of the criterion (ascending or descending).</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="587"/>
         <source>Zone de définission de l&apos;ordre d&apos;affichage des résultats.</source>
         <extracomment>Historical spelling (“définission”) kept on purpose; translate normally.</extracomment>
         <translation>Definition of the display order of the results.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="529"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="590"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -809,8 +1099,14 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Right-click to open a context menu that sets the sort order of the criterion (ascending or descending).&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="577"/>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="617"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="635"/>
+        <source>Positionner en haut les items cochés (Trier Par)</source>
+        <extracomment>Moves every checked item, not the selected one, to the top of the list.</extracomment>
+        <translation>Move the checked items to the top (Sort By)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="644"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="690"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -826,7 +1122,25 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="647"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="681"/>
+        <source>Positionner en haut l&apos;item sélectionnée (Trier Par)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item to the top (Sort By)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="684"/>
+        <source>Permet de monter l&apos;item sélectionnée tout en haut. Permet de définir l&apos;ordre d&apos;affichage des lignes de résultats.</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Moves the selected item to the very top. Sets the display order of the result rows.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="717"/>
+        <source>Monter l&apos;item sélectionnée (Trier Par)</source>
+        <extracomment>Historical agreement (“l&apos;item sélectionnée”) kept on purpose; translate normally.</extracomment>
+        <translation>Move the selected item up (Sort By)</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="726"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -842,18 +1156,26 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;Sets the display order of the result rows.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="695"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="774"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="777"/>
         <source>Grouper les résultats</source>
         <translation>Group the results</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="722"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="792"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="810"/>
         <source>Affichage de la recherche en language humain</source>
         <extracomment>Historical spelling (“language”) kept on purpose; translate normally.</extracomment>
         <translation>The search in plain language</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="725"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="795"/>
+        <source>Cette zone permet de consulter la recherche exprimée en language humain. Ceci permet de mieux appréhender la recherche définie.</source>
+        <extracomment>Historical spelling (“language”) kept on purpose; translate normally.</extracomment>
+        <translation>This area shows the search expressed in plain language. This helps to understand the search defined.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.ui" line="813"/>
         <source>&lt;!DOCTYPE HTML PUBLIC &quot;-//W3C//DTD HTML 4.0//EN&quot; &quot;http://www.w3.org/TR/REC-html40/strict.dtd&quot;&gt;
 &lt;html&gt;&lt;head&gt;&lt;meta name=&quot;qrichtext&quot; content=&quot;1&quot; /&gt;&lt;style type=&quot;text/css&quot;&gt;
 p, li { white-space: pre-wrap; }
@@ -869,61 +1191,150 @@ p, li { white-space: pre-wrap; }
 &lt;p style=&quot; margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px;&quot;&gt;&lt;span style=&quot; font-size:8pt;&quot;&gt;This helps to understand the search defined.&lt;/span&gt;&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="122"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="174"/>
         <source>Et/Ou</source>
         <translation>And/Or</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="124"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="176"/>
         <source>Créer et/ou</source>
         <translation>Create and/or</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="127"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="179"/>
         <source>Ajouter critére</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Add criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="130"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="182"/>
         <source>Modifier critére</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Modify criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="133"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="185"/>
         <source>Supprimer critére</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Delete criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="778"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="688"/>
+        <source>l&apos;affichage de « %1 »</source>
+        <translation>showing “%1”</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="688"/>
+        <source>le masquage de « %1 »</source>
+        <translation>hiding “%1”</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="715"/>
+        <source>le tri par « %1 »</source>
+        <translation>sorting by “%1”</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="715"/>
+        <source>l&apos;abandon du tri par « %1 »</source>
+        <translation>no longer sorting by “%1”</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="844"/>
+        <source>le déplacement des champs de tri</source>
+        <translation>moving the sort fields</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="845"/>
+        <source>le déplacement des champs affichés</source>
+        <translation>moving the displayed fields</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="905"/>
         <source>Ordre Ascendant/Descendant</source>
         <translation>Ascending/Descending Order</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="916"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="924"/>
+        <source>l&apos;ordre de tri de « %1 »</source>
+        <translation>changing the sort order of “%1”</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1006"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1020"/>
+        <source>l&apos;ajout d&apos;un critère</source>
+        <translation>adding a criterion</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1047"/>
+        <source>l&apos;ajout d&apos;un groupe</source>
+        <translation>adding a group</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1069"/>
         <source>Modification d&apos;un critére</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Modify a Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="918"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1071"/>
         <source>Le champ « %1 » de ce critére ne peut pas être modifié ici : ce critére peut seulement être supprimé.</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>The field “%1” of this criterion cannot be modified here: this criterion can only be deleted.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="944"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1086"/>
+        <source>la modification d&apos;un critère</source>
+        <translation>modifying a criterion</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1104"/>
         <source>Suppression d&apos;un critére</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Delete a Criterion</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="946"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1106"/>
         <source>Confirmez-vous la suppression du critére &apos;%1&apos;?</source>
         <extracomment>Historical spelling (&quot;critére&quot;) kept on purpose; translate normally.</extracomment>
         <translation>Do you confirm the deletion of the criterion &apos;%1&apos;?</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1117"/>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1131"/>
+        <source>la suppression d&apos;un critère</source>
+        <translation>deleting a criterion</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1152"/>
+        <source>le changement Et/Ou</source>
+        <translation>switching And/Or</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1190"/>
+        <source>Annuler</source>
+        <extracomment>The undo action; %1 names the edit: &quot;Annuler l&apos;ajout d&apos;un critère&quot;.</extracomment>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1190"/>
+        <source>Annuler %1</source>
+        <translation>Undo %1</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1193"/>
+        <source>Rétablir</source>
+        <extracomment>The redo action; %1 names the edit: &quot;Rétablir l&apos;ajout d&apos;un critère&quot;.</extracomment>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1193"/>
+        <source>Rétablir %1</source>
+        <translation>Redo %1</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgeteditionrecherche.cpp" line="1256"/>
+        <source>le regroupement des résultats</source>
+        <translation>grouping the results</translation>
     </message>
 </context>
 <context>
@@ -939,121 +1350,131 @@ p, li { white-space: pre-wrap; }
         <translation>Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="78"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="90"/>
         <source>Menu</source>
         <translation>Menu</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="86"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="98"/>
         <source>Nouveau</source>
         <translation>New</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="88"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="100"/>
         <source>Ouvrir</source>
         <translation>Open</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="91"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="103"/>
         <source>Enregistrer</source>
         <translation>Save</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="93"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="105"/>
         <source>Enregistrer Sous</source>
         <translation>Save As</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="96"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="108"/>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="99"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="111"/>
         <source>Supprimer</source>
         <translation>Delete</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="102"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="114"/>
         <source>Exporter</source>
         <translation>Export</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="104"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="116"/>
         <source>Importer</source>
         <translation>Import</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="285"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="170"/>
+        <source>Recherche avancée</source>
+        <translation>Advanced search</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="174"/>
+        <source>Autres actions</source>
+        <translation>More actions</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
         <source>Recherche modifiée</source>
         <translation>Search Modified</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="285"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
         <source>La recherche a été modifiée. Voulez-vous l&apos;enregistrer?</source>
         <translation>The search has been modified. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="303"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="379"/>
         <source>Suppression d&apos;une recherche</source>
         <translation>Delete a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="304"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="380"/>
         <source>Confirmez-vous la suppression de la recherche?</source>
         <translation>Do you confirm the deletion of the search?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="324"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="400"/>
         <source>Nom du fichier d&apos;export</source>
         <translation>Export File Name</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="330"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="406"/>
         <source>Export d&apos;une recherche</source>
         <translation>Export a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="331"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="407"/>
         <source>L&apos;exportation vers le fichier &apos;%1&apos; a échoué : %2</source>
         <translation>Exporting to the file &apos;%1&apos; failed: %2</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="339"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="415"/>
         <source>Nom du fichier à importer</source>
         <translation>File to Import</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="346"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="364"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="371"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="374"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="378"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="422"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="440"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="447"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="450"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="454"/>
         <source>Import d&apos;une recherche</source>
         <translation>Import a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="347"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="423"/>
         <source>%1 L&apos;importation s&apos;arrête à ce fichier.</source>
         <translation>%1 The import stops at this file.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="364"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="440"/>
         <source>L&apos;importation du fichier a échoué</source>
         <translation>Importing the file failed.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="372"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="448"/>
         <source>La stratégie d&apos;enregistrement n&apos;est pas définie</source>
         <translation>The storage strategy is not set.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="375"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="451"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a réussi</source>
         <translation>The file &apos;%1&apos; was imported successfully.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="379"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="455"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a échoué</source>
         <translation>Importing the file &apos;%1&apos; failed.</translation>
     </message>

@@ -15,9 +15,11 @@
 #include <QtCore/QFile>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QAction>
+#include <QtGui/QKeySequence>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QToolBar>
+#include <QtWidgets/QToolButton>
 
 #include <boost/throw_exception.hpp>
 
@@ -39,6 +41,16 @@ constexpr Ligne sEtats[] = {
 };
 
 const QString sFiltreExport = QStringLiteral("Fichier export recherche (*.qse)");
+
+// The keys of a standard command on this platform, or @p autre where the
+// platform has none (Save As has none on Windows).
+QList<QKeySequence> touches(QKeySequence::StandardKey commande, const QKeySequence &autre)
+{
+    QList<QKeySequence> liste = QKeySequence::keyBindings(commande);
+    if (liste.isEmpty())
+        liste.append(autre);
+    return liste;
+}
 
 } // namespace
 
@@ -103,12 +115,75 @@ void WidgetRechercheAvance::creerToolBar()
                                           &WidgetRechercheAvance::onExporter);
     mActionImporter = mToolBar->addAction(icone("document-import.png"), tr("Importer"), this,
                                           &WidgetRechercheAvance::onImporter);
+    creerRaccourcis();
+    nommerActions();
+}
+
+void WidgetRechercheAvance::creerRaccourcis()
+{
+    struct Raccourci
+    {
+        QAction *action;
+        QList<QKeySequence> touches;
+    };
+    const Raccourci raccourcis[] = {
+        {mActionNouveau, touches(QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N))},
+        {mActionOuvrir, touches(QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O))},
+        {mActionEnregistrer, touches(QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S))},
+        {mActionEnregistrerSous,
+         touches(QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S))},
+        {mActionFermer, touches(QKeySequence::Close, QKeySequence(Qt::CTRL | Qt::Key_W))},
+        // Not Delete: the criteria tree deletes a criterion with it, anywhere in
+        // the window. Nor Ctrl+Delete, which deletes a word in a text field.
+        // Throwing a stored search away takes a chord that is not struck by
+        // accident while editing.
+        {mActionSupprimer, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Delete)}},
+        {mActionExporter, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {mActionImporter, {QKeySequence(Qt::CTRL | Qt::Key_I)}},
+    };
+    for (const Raccourci &raccourci : raccourcis) {
+        raccourci.action->setShortcuts(raccourci.touches);
+        // Wherever the focus is inside this widget, and only there: the host
+        // may give the same keys to its own documents elsewhere.
+        raccourci.action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        addAction(raccourci.action);
+    }
+    // The toolbar's buttons take no focus, and the editor is disabled while
+    // no search is open: the widget itself then holds the focus, so that the
+    // keys of Nouveau, Ouvrir and Importer still reach their actions.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void WidgetRechercheAvance::nommerActions()
+{
+    // A tool tip shows no shortcut by itself: the key goes after the text,
+    // "Enregistrer (Ctrl+S)", which screen readers also read as the button's
+    // description.
+    QStringList resumes;
+    for (QAction *action : {mActionNouveau, mActionOuvrir, mActionEnregistrer, mActionEnregistrerSous,
+                            mActionFermer, mActionSupprimer, mActionExporter, mActionImporter}) {
+        const QString resume = QStringLiteral("%1 (%2)").arg(
+            action->text(), action->shortcut().toString(QKeySequence::NativeText));
+        action->setToolTip(resume);
+        resumes.append(resume);
+    }
+    setAccessibleName(tr("Recherche avancée"));
+    setAccessibleDescription(resumes.join(QStringLiteral(", ")));
+    // The button Qt adds when the toolbar is too short for its actions.
+    if (auto *suite = mToolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        suite->setAccessibleName(tr("Autres actions"));
 }
 
 void WidgetRechercheAvance::updateEtatIHM(EtatIhm etat)
 {
     const Ligne &ligne = sEtats[etat];
+    // Disabling the editor would send the focus it holds out of the widget,
+    // where the toolbar's keys no longer act: it stays with the widget.
+    const QWidget *focus = window()->focusWidget();
+    const bool focusDansEditeur = focus && ui->mGbRecherches->isAncestorOf(focus);
     ui->mGbRecherches->setEnabled(ligne.editeur);
+    if (focusDansEditeur && !ligne.editeur)
+        setFocus(Qt::OtherFocusReason);
     mActionNouveau->setEnabled(ligne.nouveau);
     mActionOuvrir->setEnabled(ligne.ouvrir);
     mActionFermer->setEnabled(ligne.fermer);
@@ -136,6 +211,7 @@ void WidgetRechercheAvance::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         if (mEtat != AucuneRecherche)
             ui->mGbRecherches->setTitle(titre);
+        nommerActions();
     }
 }
 

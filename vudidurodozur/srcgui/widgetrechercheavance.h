@@ -22,6 +22,15 @@ class WidgetRechercheAvance;
  * Supprimer, Exporter, Importer) beside a query editor, and a state
  * (EtatIhm) that decides which actions are enabled.
  *
+ * Keyboard. The toolbar's buttons take no focus; each action has keys
+ * instead, acting wherever the focus is inside the widget (and only there):
+ * the platform's New, Open, Save, Save As and Close keys (Ctrl+Shift+S for
+ * Save As where the platform has none), Ctrl+Shift+Delete for Supprimer,
+ * Ctrl+E for Exporter, Ctrl+I for Importer. A tool tip reads "Enregistrer
+ * (Ctrl+S)". The widget itself takes the focus by Tab, and keeps it when a
+ * close disables the editor that held it, so that the keys of the actions
+ * enabled without a search still act.
+ *
  * Ownership. The storage strategy and the default search belong to the
  * host, which keeps them alive while the widget uses them; the widget only
  * deletes the strategy in loadFromFile() (it holds a reference to the field
@@ -128,6 +137,11 @@ protected:
 
 private:
     void init();
+    /// The toolbar actions' keys, acting wherever the focus is inside the widget.
+    void creerRaccourcis();
+    /// The actions' tool tips (text and key) and the accessible texts, again
+    /// after a language change.
+    void nommerActions();
     /// Back to AucuneRecherche when the editor no longer holds a search.
     void suivreEditeur();
 
