@@ -278,6 +278,16 @@ QuerySearch *WidgetRechercheAvance::query()
     return ui->mWidgetRecherche->query();
 }
 
+QAction *WidgetRechercheAvance::actionAnnuler() const
+{
+    return ui->mWidgetRecherche->actionAnnuler();
+}
+
+QAction *WidgetRechercheAvance::actionRetablir() const
+{
+    return ui->mWidgetRecherche->actionRetablir();
+}
+
 // --- The actions ----------------------------------------------------------------
 
 void WidgetRechercheAvance::onNouveau()

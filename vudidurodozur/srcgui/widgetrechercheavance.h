@@ -92,6 +92,14 @@ public:
     /// keeps it); null when none is open.
     QuerySearch *query();
     EtatIhm state() const;
+    /**
+     * The query editor's "Annuler" and "Rétablir"
+     * (WidgetEditionRecherche::actionAnnuler()), for the host's menus: the
+     * editor owns them. Opening, closing or importing a search empties
+     * their history.
+     */
+    QAction *actionAnnuler() const;
+    QAction *actionRetablir() const;
 
 public Q_SLOTS:
     /**
