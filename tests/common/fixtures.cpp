@@ -351,4 +351,21 @@ FuseauHoraire::~FuseauHoraire()
     tzset();
 }
 
+CritereOperateur *arbreEssai(const GestionnaireChampsRecherches &g, CritereChaine *nom)
+{
+    auto *racine = new CritereOperateur;
+    if (!nom)
+        nom = new CritereChaine(&champ(g, Nom));
+    nom->setCheckRule(CritereChaine::CommencePar);
+    nom->setExpression(QStringLiteral("Du"));
+    racine->appendCritere(nom);
+    auto *ou = new CritereOperateur;
+    ou->setOperateur(CritereOperateur::Ou);
+    auto *actif = new CritereBooleen(&champ(g, AbonnementActif));
+    actif->setState(true);
+    ou->appendCritere(actif);
+    racine->appendCritere(ou);
+    return racine;
+}
+
 } // namespace Fixtures

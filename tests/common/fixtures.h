@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class CritereChaine;
+class CritereOperateur;
+
 class CritereRecherche;
 class QVariant;
 
@@ -57,6 +60,16 @@ const FieldDescriptor &champ(const GestionnaireChampsRecherches &g, const QStrin
  * characters and a line break. The caller owns it.
  */
 QuerySearch *rechercheComplete(const GestionnaireChampsRecherches &g);
+
+/**
+ * A small criteria tree, the caller owning it:
+ *   Toutes les conditions suivantes
+ *     le nom commence par « Du »            (@p nom when given, else a new CritereChaine)
+ *     La condition suivante (an OR group)
+ *       l'abonnement actif vaut oui
+ * @p nom, a criterion of the caller's class, is taken and filled in.
+ */
+CritereOperateur *arbreEssai(const GestionnaireChampsRecherches &g, CritereChaine *nom = nullptr);
 
 /// Fails the current test (QVERIFY/QCOMPARE style) unless @p a and @p b hold the same search.
 /// Answers false on a difference, after recording it.

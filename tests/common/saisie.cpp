@@ -23,7 +23,7 @@ void cliquerIndicateur(QAbstractButton *bouton)
     QTest::mouseClick(bouton, Qt::LeftButton, Qt::NoModifier, QPoint(8, bouton->height() / 2));
 }
 
-QToolButton *boutonDeBarre(const QWidget *racine, const QString &texte)
+QAction *actionDeBarre(const QWidget *racine, const QString &texte)
 {
     const auto *barre = racine->findChild<QToolBar *>();
     if (!barre)
@@ -31,7 +31,14 @@ QToolButton *boutonDeBarre(const QWidget *racine, const QString &texte)
     const QList<QAction *> actions = barre->actions();
     for (QAction *action : actions) {
         if (action->text() == texte)
-            return qobject_cast<QToolButton *>(barre->widgetForAction(action));
+            return action;
     }
     return nullptr;
+}
+
+QToolButton *boutonDeBarre(const QWidget *racine, const QString &texte)
+{
+    QAction *action = actionDeBarre(racine, texte);
+    return action ? qobject_cast<QToolButton *>(racine->findChild<QToolBar *>()->widgetForAction(action))
+                  : nullptr;
 }

@@ -4,6 +4,7 @@
 #include <QtCore/QString>
 
 class QAbstractButton;
+class QAction;
 class QToolButton;
 class QWidget;
 
@@ -19,6 +20,9 @@ void taper(QWidget *cible, const QString &texte);
 /// Clicks @p bouton, a check box or a radio button, near its indicator: one
 /// stretched by its row, or without text, takes clicks there only.
 void cliquerIndicateur(QAbstractButton *bouton);
+
+/// The action of the toolbar under @p racine that reads @p texte; null when there is none.
+QAction *actionDeBarre(const QWidget *racine, const QString &texte);
 
 /// The button of the toolbar under @p racine whose action reads @p texte,
 /// for a test to click as a user does; null when there is none.

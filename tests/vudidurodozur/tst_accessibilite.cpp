@@ -1,6 +1,7 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 #include "strategiememoire.h"
 
 #include <searchcore/criterebooleen.h>
@@ -272,13 +273,10 @@ QToolBar *TstAccessibilite::barre() const
 
 QAction *TstAccessibilite::action(const QString &texte) const
 {
-    const QList<QAction *> actions = barre()->actions();
-    for (QAction *a : actions) {
-        if (a->text() == texte)
-            return a;
-    }
-    qFatal("no action %s", qPrintable(texte));
-    return nullptr;
+    QAction *trouvee = actionDeBarre(mWidget, texte);
+    if (!trouvee)
+        qFatal("no action %s", qPrintable(texte));
+    return trouvee;
 }
 
 template<class T>

@@ -180,18 +180,7 @@ QuerySearch *TstArbreCriteres::recherche(bool avecCriteres) const
     q->setRequestedFields({g.activableField(Fixtures::champ(g, Fixtures::Nom).identifiant(), true)});
     if (!avecCriteres)
         return q;
-    auto *racine = new CritereOperateur;
-    auto *nom = new ChaineComptee(&Fixtures::champ(g, Fixtures::Nom));
-    nom->setCheckRule(CritereChaine::CommencePar);
-    nom->setExpression("Du");
-    racine->appendCritere(nom);
-    auto *ou = new CritereOperateur;
-    ou->setOperateur(CritereOperateur::Ou);
-    auto *actif = new CritereBooleen(&Fixtures::champ(g, Fixtures::AbonnementActif));
-    actif->setState(true);
-    ou->appendCritere(actif);
-    racine->appendCritere(ou);
-    q->setSearch(racine);
+    q->setSearch(Fixtures::arbreEssai(g, new ChaineComptee(&Fixtures::champ(g, Fixtures::Nom))));
     return q;
 }
 

@@ -1,6 +1,7 @@
 #include "fenetres.h"
 #include "fixtures.h"
 #include "reponsemodale.h"
+#include "saisie.h"
 #include "strategiememoire.h"
 
 #include <searchcore/critereoperateur.h>
@@ -61,16 +62,12 @@ void touche(QWidget *fenetre, QKeyCombination combinaison)
     QTest::keyClick(cible(fenetre), combinaison.key(), combinaison.keyboardModifiers());
 }
 
-// Presses the key of the widget's action @p texte, as its tool tip shows it.
+// Presses the key of the toolbar's action @p texte, as its tool tip shows it.
 void toucheAction(QWidget *fenetre, const QString &texte)
 {
-    for (const QAction *action : fenetre->findChildren<QAction *>()) {
-        if (action->text() == texte && !action->shortcut().isEmpty()) {
-            touche(fenetre, action->shortcut()[0]);
-            return;
-        }
-    }
-    QFAIL(qPrintable("no key for " + texte));
+    const QAction *action = actionDeBarre(fenetre, texte);
+    QVERIFY2(action && !action->shortcut().isEmpty(), qPrintable(texte));
+    touche(fenetre, action->shortcut()[0]);
 }
 
 // Tab until the focus is on a widget that @p voulu accepts; false after a whole round.

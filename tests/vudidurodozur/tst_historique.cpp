@@ -140,18 +140,7 @@ QuerySearch *TstHistorique::recherche() const
     q->setRequestedFields({g.activableField(nom, true), g.activableField(visites, true),
                            g.activableField(Fixtures::champ(g, Fixtures::Prenom).identifiant(), false)});
     q->setOrderedField({g.orderedField(nom, true, false), g.orderedField(visites, false, true)});
-    auto *racine = new CritereOperateur;
-    auto *critereNom = new CritereChaine(&Fixtures::champ(g, Fixtures::Nom));
-    critereNom->setCheckRule(CritereChaine::CommencePar);
-    critereNom->setExpression("Du");
-    racine->appendCritere(critereNom);
-    auto *ou = new CritereOperateur;
-    ou->setOperateur(CritereOperateur::Ou);
-    auto *actif = new CritereBooleen(&Fixtures::champ(g, Fixtures::AbonnementActif));
-    actif->setState(true);
-    ou->appendCritere(actif);
-    racine->appendCritere(ou);
-    q->setSearch(racine);
+    q->setSearch(Fixtures::arbreEssai(g));
     return q;
 }
 

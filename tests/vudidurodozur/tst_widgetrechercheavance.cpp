@@ -320,13 +320,10 @@ QToolBar *TstWidgetRechercheAvance::barre() const
 
 QAction *TstWidgetRechercheAvance::action(const QString &texte) const
 {
-    const QList<QAction *> actions = barre()->actions();
-    for (QAction *a : actions) {
-        if (a->text() == texte)
-            return a;
-    }
-    qFatal("no action %s", qPrintable(texte));
-    return nullptr;
+    QAction *trouvee = actionDeBarre(mWidget.get(), texte);
+    if (!trouvee)
+        qFatal("no action %s", qPrintable(texte));
+    return trouvee;
 }
 
 // As a user does: a click on the action's button.
