@@ -1684,6 +1684,112 @@
     </message>
 </context>
 <context>
+    <name>QueryToSql</name>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="343"/>
+        <source>une chaîne de caractères n&apos;est pas refermée</source>
+        <extracomment>Why a field&apos;s SQL is refused; completes &quot;Le SQL du champ « X » est incorrect : …&quot;.</extracomment>
+        <translation>a string is not closed</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="347"/>
+        <source>un nom entre guillemets n&apos;est pas refermé</source>
+        <extracomment>Why a field&apos;s SQL is refused: a name between double quotes lacks its closing quote.</extracomment>
+        <translation>a quoted name is not closed</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="384"/>
+        <source>un commentaire n&apos;est pas refermé</source>
+        <extracomment>Why a field&apos;s SQL is refused: a /* comment lacks its */.</extracomment>
+        <translation>a comment is not closed</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="391"/>
+        <source>il contient un «&#xa0;?&#xa0;», qui serait pris pour une valeur de la recherche</source>
+        <extracomment>Why a field&apos;s SQL is refused: the statement&apos;s placeholders are &quot;?&quot;.</extracomment>
+        <translation>it holds a “?”, which would be taken for a value of the search</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="452"/>
+        <source>la parenthèse de %1 n&apos;est pas refermée</source>
+        <extracomment>%1 is a function of the fields&apos; SQL (MOIS, ANNEES_ENTRE), never translated.</extracomment>
+        <translation>the parenthesis of %1 is not closed</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="462"/>
+        <source>%1 attend deux arguments</source>
+        <extracomment>%1 is a function of the fields&apos; SQL (ANNEES_ENTRE), never translated.</extracomment>
+        <translation>%1 takes two arguments</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="465"/>
+        <source>%1 attend un argument</source>
+        <extracomment>%1 is a function of the fields&apos; SQL (MOIS, JOUR_SEMAINE), never translated.</extracomment>
+        <translation>%1 takes one argument</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="632"/>
+        <source>La table des fiches recherchées ou sa clé n&apos;est pas indiquée.</source>
+        <extracomment>The host gave no table or key for what the search picks (ADHERENT, ID_ADHERENT).</extracomment>
+        <translation>The table of the records searched or its key is not given.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="642"/>
+        <source>Un critère ne porte sur aucun champ.</source>
+        <translation>A criterion has no field.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="652"/>
+        <source>Le champ «&#xa0;%1&#xa0;» n&apos;existe plus dans le fichier des champs.</source>
+        <translation>The field “%1” is no longer in the fields file.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="659"/>
+        <source>Le champ «&#xa0;%1&#xa0;» n&apos;a pas de construction SQL.</source>
+        <translation>The field “%1” has no SQL construction.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="670"/>
+        <location filename="../searchcore/querytosql.cpp" line="708"/>
+        <source>Le SQL du champ «&#xa0;%1&#xa0;» est incorrect&#xa0;: %2.</source>
+        <extracomment>%1 is the field, %2 the reason (&quot;une chaîne de caractères n&apos;est pas refermée&quot;).</extracomment>
+        <translation>The SQL of the field “%1” is wrong: %2.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="728"/>
+        <source>Les champs «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» remplissent la table temporaire %3 de deux façons différentes.</source>
+        <translation>The fields “%1” and “%2” fill the temporary table %3 in two different ways.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="764"/>
+        <source>Les champs «&#xa0;%1&#xa0;» et «&#xa0;%2&#xa0;» joignent la table %3 de deux façons différentes.</source>
+        <translation>The fields “%1” and “%2” join the table %3 in two different ways.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="823"/>
+        <source>Le critère sur le champ «&#xa0;%1&#xa0;» a une règle inconnue (%2).</source>
+        <extracomment>%2 is the rule&apos;s number, as stored in the search.</extracomment>
+        <translation>The criterion on the field “%1” has an unknown rule (%2).</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="830"/>
+        <source>Le critère sur le champ «&#xa0;%1&#xa0;» a une borne que la recherche ne sait pas lire (%2).</source>
+        <extracomment>%2 is the bound as stored in the search: &quot;abc&quot;, &quot;-2&quot;, &quot;08:30:00.000&quot;.</extracomment>
+        <translation>The criterion on the field “%1” has a bound the search cannot read (%2).</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="1236"/>
+        <source>Un critère est d&apos;une sorte que la recherche ne sait pas écrire.</source>
+        <translation>A criterion is of a kind the search cannot write.</translation>
+    </message>
+    <message>
+        <location filename="../searchcore/querytosql.cpp" line="1295"/>
+        <source>La recherche imbrique trop de groupes de conditions&#xa0;: %1 niveaux, pour %2 au plus.</source>
+        <extracomment>%1 is how deep the groups go, %2 the most that SQLite takes.</extracomment>
+        <translation>The search nests too many groups of conditions: %1 levels, %2 at most.</translation>
+    </message>
+</context>
+<context>
     <name>QueryToXml</name>
     <message>
         <location filename="../searchcore/querytoxml.cpp" line="208"/>
