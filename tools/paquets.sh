@@ -1,8 +1,13 @@
 # Sourced by the project's scripts: the Debian packages a build needs, and
 # their installation when some are missing.
 
-# What any build of the project needs.
-paquets_projet=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev fonts-dejavu-core)
+# What any build of the project needs, with the Qt SQL drivers that run the
+# searches (SQLite for the demo, PostgreSQL for hosts on a server).
+paquets_projet=(cmake g++ make qt6-base-dev qt6-tools-dev qt6-l10n-tools libboost-dev fonts-dejavu-core
+                libqt6sql6-sqlite libqt6sql6-psql)
+# What the tests need on top: the PostgreSQL server their throwaway cluster
+# runs on (tools/pg-jetable.sh).
+paquets_tests=(postgresql)
 
 # Prints, one a line, those of the packages given that are not installed.
 manquants() {

@@ -2,8 +2,9 @@
 # Builds the project and runs every test, twice: once in a plain build, once
 # built with AddressSanitizer and UndefinedBehaviorSanitizer, failing on any
 # error they report. On Debian 12, as root, it first installs the packages the
-# project needs when some are missing. Then, where clang is there, it runs
-# each fuzzer of fuzz/ for a minute (tools/run-fuzz.sh).
+# project and its tests need when some are missing (the PostgreSQL server of
+# the SQL tests among them: tools/pg-jetable.sh). Then, where clang is there,
+# it runs each fuzzer of fuzz/ for a minute (tools/run-fuzz.sh).
 #
 #   tools/run-tests.sh             both builds, then the fuzzers
 #   tools/run-tests.sh --plain     the plain build only, no fuzzing
@@ -33,7 +34,7 @@ source "$top/tools/paquets.sh"
 # libFuzzer comes with clang's runtime libraries. Only root installs them:
 # elsewhere their absence skips the fuzzing, not the tests.
 fuzz_packages=(clang libclang-rt-14-dev)
-mapfile -t missing < <(manquants "${paquets_projet[@]}")
+mapfile -t missing < <(manquants "${paquets_projet[@]}" "${paquets_tests[@]}")
 if [ $fuzz -eq 1 ] && [ "$(id -u)" -eq 0 ]; then
     mapfile -t -O ${#missing[@]} missing < <(manquants "${fuzz_packages[@]}")
 fi
