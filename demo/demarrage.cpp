@@ -1,7 +1,9 @@
 #include "demarrage.h"
 
+#include "baseclub.h"
 #include "fenetreclub.h"
 #include "recherchesclub.h"
+#include "resultatsclub.h"
 
 #include <vudidurodozur/dialogajoutmodificationcritererecherche.h>
 #include <vudidurodozur/initvudidurodozur.h>
@@ -15,8 +17,10 @@
 #include <searchcore/querysearch.h>
 
 #include <QtCore/QCommandLineParser>
+#include <QtCore/QDate>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QLibraryInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
@@ -47,6 +51,7 @@ const QString sSceneOuverte = QStringLiteral("ouverte");
 const QString sSceneVide = QStringLiteral("vide");
 const QString sSceneNouvelle = QStringLiteral("nouvelle");
 const QString sSceneDialogue = QStringLiteral("dialogue");
+const QString sSceneResultats = QStringLiteral("resultats");
 const QString sFrancais = QStringLiteral("fr");
 const QString sAnglais = QStringLiteral("en");
 
@@ -113,10 +118,13 @@ FenetreClub *Demarrage::demarrer(const QStringList &arguments)
     enregistrerEnumerations();
     if (!preparerRepertoire())
         return nullptr;
+    if (!preparerBase())
+        return nullptr;
 
     mRechercheParDefaut.reset(RecherchesClub::rechercheParDefaut(*mChamps));
     mStrategie = std::make_unique<StrategieEnregistrementFichier>(mRepertoire, *mChamps);
     mFenetre = std::make_unique<FenetreClub>(*mChamps, *mStrategie, mRechercheParDefaut.get());
+    mFenetre->setBase(mBase.get());
     if (!mExemplesInstalles.isEmpty())
         mFenetre->signalerEvenement(tr("Recherches d'exemple installées"));
     mStatut = Succes;
@@ -134,12 +142,20 @@ bool Demarrage::analyser(const QStringList &arguments)
                                      tr("Enregistre une image de la fenêtre (PNG) et quitte."),
                                      tr("fichier"));
     const QCommandLineOption scene(
-        QStringLiteral("scene"), tr("Ce que montre l'image : ouverte, vide, nouvelle ou dialogue."),
-        tr("scène"), sSceneOuverte);
+        QStringLiteral("scene"),
+        tr("Ce que montre l'image : ouverte, vide, nouvelle, dialogue ou resultats."), tr("scène"),
+        sSceneOuverte);
     const QCommandLineOption langue(
         QStringLiteral("lang"),
         tr("La langue des textes : en ou fr (par défaut celle de l'utilisateur)."), tr("langue"));
-    analyseur.addOptions({champs, capture, scene, langue});
+    const QCommandLineOption base(
+        QStringLiteral("database"),
+        tr("La base du club, PILOTE:clé=valeur;… (par exemple "
+           "QPSQL:host=/tmp;port=5432;dbname=club;user=club) ; le mot de passe vient de la "
+           "variable d'environnement %1.")
+            .arg(BaseClub::variableMotDePasse()),
+        tr("description"));
+    analyseur.addOptions({champs, capture, scene, langue, base});
     if (!analyseur.parse(arguments)) {
         ecrireErreur(analyseur.errorText());
         arreter(ErreurLigneCommande);
@@ -158,7 +174,8 @@ bool Demarrage::analyser(const QStringList &arguments)
     mFichierChamps = analyseur.isSet(champs) ? analyseur.value(champs) : sChampsParDefaut;
     mCapture = analyseur.value(capture);
     mScene = analyseur.value(scene);
-    if (!QStringList {sSceneOuverte, sSceneVide, sSceneNouvelle, sSceneDialogue}.contains(mScene)) {
+    if (!QStringList {sSceneOuverte, sSceneVide, sSceneNouvelle, sSceneDialogue, sSceneResultats}
+             .contains(mScene)) {
         ecrireErreur(tr("Scène inconnue : %1").arg(mScene));
         arreter(ErreurLigneCommande);
         return false;
@@ -166,6 +183,14 @@ bool Demarrage::analyser(const QStringList &arguments)
     if (analyseur.isSet(langue)
         && !QStringList {sFrancais, sAnglais}.contains(analyseur.value(langue))) {
         ecrireErreur(tr("Langue inconnue : %1").arg(analyseur.value(langue)));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    mDescriptionBase = analyseur.isSet(base) ? analyseur.value(base) : QString();
+    QString raison;
+    if (analyseur.isSet(base) && !BaseClub::analyser(mDescriptionBase, nullptr, &raison)) {
+        // The reason never repeats the description: a password typed there stays unseen.
+        ecrireErreur(tr("Description de base invalide (--database) : %1").arg(raison));
         arreter(ErreurLigneCommande);
         return false;
     }
@@ -304,6 +329,41 @@ bool Demarrage::preparerRepertoire()
     return true;
 }
 
+bool Demarrage::preparerBase()
+{
+    BaseClub::Description description;
+    bool fichierNouveau = false;
+    if (!mDescriptionBase.isEmpty()) {
+        BaseClub::analyser(mDescriptionBase, &description, nullptr); // read by analyser() already
+    } else if (modeCapture()) {
+        // The same club in every picture, and nothing written for the user.
+        description = BaseClub::fichierSQLite(QStringLiteral(":memory:"));
+    } else {
+        mFichierBase = QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                           .filePath(nomFichierBase());
+        fichierNouveau = !QFileInfo::exists(mFichierBase);
+        description = BaseClub::fichierSQLite(mFichierBase);
+    }
+
+    mBase = std::make_unique<BaseClub>();
+    QString raison;
+    if (mBase->ouvrir(description, &raison)
+        && mBase->preparer(BaseClub::sAdherents, BaseClub::sGraine, QDate::currentDate(),
+                           &mBaseCreee, &raison))
+        return true;
+
+    const QString libelle = mBase->libelle();
+    mBase.reset();
+    // A file this start made and could not fill would pass for a club next time.
+    if (fichierNouveau)
+        QFile::remove(mFichierBase);
+    QMessageBox::critical(
+        nullptr, tr("Base du club"),
+        tr("La base du club « %1 » ne peut pas être utilisée.\n\n%2").arg(libelle, raison));
+    arreter(ErreurBase);
+    return false;
+}
+
 void Demarrage::arreter(int statut)
 {
     mStatut = statut;
@@ -335,23 +395,37 @@ int Demarrage::capturer()
         return ErreurCapture;
     FenetreClub &fenetre = *mFenetre;
     WidgetRechercheAvance &recherches = *fenetre.recherches();
-    fenetre.resize(1100, 700);
-    if (mScene == sSceneOuverte) {
-        const QString id = mStrategie->listerRecherches().value(
-            RecherchesClub::tr("Relance des abonnés absents"));
+    // Taller when the results are the subject.
+    fenetre.resize(1100, mScene == sSceneResultats ? 1020 : 900);
+    const auto ouvrir = [&](const QString &nom) {
+        const QString id = mStrategie->listerRecherches().value(nom);
         if (QuerySearch *recherche = id.isEmpty() ? nullptr : mStrategie->query(id))
             recherches.setQuery(recherche,
                                 recherche->readOnly() ? WidgetRechercheAvance::RechercheLectureSeule
                                                       : WidgetRechercheAvance::RechercheOuverte);
+    };
+    if (mScene == sSceneOuverte) {
+        ouvrir(RecherchesClub::tr("Relance des abonnés absents"));
+    } else if (mScene == sSceneResultats) {
+        ouvrir(RecherchesClub::tr("Adhérents à relancer pour le certificat médical"));
     } else if (mScene == sSceneNouvelle || mScene == sSceneDialogue) {
         if (QuerySearch *recherche = RecherchesClub::rechercheEnCours(*mChamps))
             recherches.setQuery(recherche, WidgetRechercheAvance::NouvelleRecherche);
     }
-    // The tree wider than the field lists, as a user sets them out.
+    // The tree wider than the field lists, as a user sets them out; the
+    // results below, given more room when they are the subject.
     if (auto *horizontal = recherches.findChild<QSplitter *>(QStringLiteral("splitter")))
         horizontal->setSizes({620, 380});
+    if (mScene == sSceneResultats)
+        fenetre.separateur()->setSizes({480, 420});
+    else
+        fenetre.separateur()->setSizes({600, 300});
     fenetre.show();
     QApplication::processEvents(); // the state reaches the status bar through a queued call
+    // The rows and their count now, not after the pause a user's edit waits
+    // for; then the status bar laid out again for its new texts.
+    fenetre.resultats()->actualiser();
+    QApplication::processEvents();
     QImage image = fenetre.grab().toImage();
 
     if (mScene == sSceneDialogue) {
@@ -429,4 +503,24 @@ QStringList Demarrage::exemplesInstalles() const
 QString Demarrage::nomMarqueurExemples()
 {
     return QStringLiteral(".exemples-installes");
+}
+
+QString Demarrage::fichierBase() const
+{
+    return mFichierBase;
+}
+
+BaseClub *Demarrage::base() const
+{
+    return mBase.get();
+}
+
+bool Demarrage::baseCreee() const
+{
+    return mBaseCreee;
+}
+
+QString Demarrage::nomFichierBase()
+{
+    return QStringLiteral("club.sqlite");
 }

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+class BaseClub;
 class FenetreClub;
 class GestionnaireChampsRecherches;
 class QTemporaryDir;
@@ -23,7 +24,12 @@ class StrategieEnregistrementFichier;
  *   --champs FILE       the fields file (default: the club's, compiled in)
  *   --screenshot FILE   render the window to a PNG and exit (see capturer())
  *   --scene NAME        what the screenshot shows: "ouverte" (default: a
- *                       sample search open), "vide", "nouvelle", "dialogue"
+ *                       sample search open), "vide", "nouvelle", "dialogue",
+ *                       "resultats"
+ *   --database DESC     the club's database, described as BaseClub reads it
+ *                       ("QPSQL:host=/tmp/sock;dbname=club;user=club"); the
+ *                       password, if any, comes from the environment variable
+ *                       VUDIDURODOZUR_DB_PASSWORD, never from the command line
  *   --lang LANGUE       "en" or "fr": the language of the texts. Without it,
  *                       the user's language (QLocale(), the system's unless
  *                       the host set a default): English when it is English,
@@ -47,9 +53,10 @@ public:
     enum Statut {
         Succes = 0,
         ErreurChamps = 1, ///< the fields file is missing, broken or has no field
-        ErreurLigneCommande = 2, ///< unknown option, missing value, unknown scene
+        ErreurLigneCommande = 2, ///< unknown option, missing value, unknown scene, bad --database
         ErreurRepertoire = 3, ///< the searches directory cannot be created
         ErreurCapture = 4, ///< the screenshot could not be written
+        ErreurBase = 5, ///< the database cannot be opened, or its data made
     };
 
     Demarrage();
@@ -69,14 +76,25 @@ public:
      * registry only when nothing filled it yet in this process), loads the
      * fields file, gives every field-defined enumeration ("FILTRAGE_ENUM(<nom>)"
      * without editor) the enumeration editor, prepares the searches
-     * directory (installing the sample searches the first time), and
-     * builds the window.
+     * directory (installing the sample searches the first time), opens the
+     * club's database (see fichierBase()), and builds the window, which
+     * runs the search being edited on it.
+     *
+     * The database: the one --database describes; else, for a screenshot,
+     * an SQLite database in memory; else the SQLite file fichierBase().
+     * When it has no table ADHERENT (a file that did not exist, a new
+     * PostgreSQL database), the club's schema is created in it and filled
+     * with BaseClub::sAdherents members from BaseClub::sGraine, for today;
+     * an existing club is never changed.
      *
      * Answers the window (owned by this object, not shown yet), or null
      * when the demo must stop: statut() then gives the exit status (Succes
-     * after --help). A fields file that cannot be used, or a searches
-     * directory that cannot be made, is reported first in a critical
-     * message box that names it; the demo never starts without fields.
+     * after --help). A fields file that cannot be used, a searches
+     * directory that cannot be made, or a database that cannot be opened or
+     * filled, is reported first in a critical message box that names it;
+     * the demo never starts without fields or database. A --database that
+     * is not a valid description is a command-line error: its reason goes
+     * to the standard error output, and nothing is opened.
      */
     FenetreClub *demarrer(const QStringList &arguments);
     int statut() const;
@@ -97,9 +115,11 @@ public:
      */
     static QStringList repertoiresTraductions();
     /**
-     * Sets up the scene asked for, renders the window (with the criterion
-     * dialog over it for "dialogue") and saves it as a PNG to the
-     * --screenshot file, without waiting for the user. Succes or ErreurCapture.
+     * Sets up the scene asked for, runs its search on the database (its
+     * results and their count shown at once, not after the pause an edit
+     * waits for), renders the window (with the criterion dialog over it
+     * for "dialogue") and saves it as a PNG to the --screenshot file,
+     * without waiting for the user. Succes or ErreurCapture.
      */
     int capturer();
 
@@ -120,6 +140,19 @@ public:
     /// The file, in the searches directory, that records that the samples were installed.
     static QString nomMarqueurExemples();
 
+    /**
+     * The SQLite file of the club's database when no --database is given:
+     * "club.sqlite" in the application's data location, beside the
+     * searches directory. Empty for a screenshot or with --database.
+     */
+    QString fichierBase() const;
+    /// The database the window searches; null before demarrer() opened it.
+    BaseClub *base() const;
+    /// True when this start created the club's data.
+    bool baseCreee() const;
+    /// "club.sqlite".
+    static QString nomFichierBase();
+
 private:
     bool analyser(const QStringList &arguments);
     void installerTraductions(const QStringList &arguments);
@@ -127,6 +160,7 @@ private:
     bool chargerChamps();
     void enregistrerEnumerations();
     bool preparerRepertoire();
+    bool preparerBase();
     void arreter(int statut);
 
     std::vector<std::unique_ptr<QTranslator>> mTraductions;
@@ -134,11 +168,16 @@ private:
     std::unique_ptr<QuerySearch> mRechercheParDefaut;
     std::unique_ptr<StrategieEnregistrementFichier> mStrategie;
     std::unique_ptr<QTemporaryDir> mTemporaire;
+    // Before the window, which queries it: destroyed after it.
+    std::unique_ptr<BaseClub> mBase;
     std::unique_ptr<FenetreClub> mFenetre;
     int mStatut = Succes;
     QString mFichierChamps;
     QString mCapture;
     QString mScene;
+    QString mDescriptionBase;
+    QString mFichierBase;
+    bool mBaseCreee = false;
     QString mLangue;
     QStringList mTraductionsInstallees;
     QString mRepertoire;

@@ -1,5 +1,7 @@
 #include "fenetreclub.h"
 
+#include "resultatsclub.h"
+
 #include <vudidurodozur/dialogeditfielddescriptor.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 
@@ -14,6 +16,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMenuBar>
+#include <QtWidgets/QSplitter>
 #include <QtWidgets/QStatusBar>
 
 #include <algorithm>
@@ -30,19 +33,38 @@ FenetreClub::FenetreClub(GestionnaireChampsRecherches &champs, IStrategieEnregis
     mRecherches->setGestionnaireChamps(&champs);
     mRecherches->setStrategieEnregistrement(&strategie);
     mRecherches->setDefaultQuery(rechercheParDefaut);
-    setCentralWidget(mRecherches);
+    mResultats = new ResultatsClub(this);
+    mResultats->setObjectName(QStringLiteral("mResultats"));
+    mSeparateur = new QSplitter(Qt::Vertical, this);
+    mSeparateur->setObjectName(QStringLiteral("mSeparateurResultats"));
+    mSeparateur->setChildrenCollapsible(false);
+    mSeparateur->addWidget(mRecherches);
+    mSeparateur->addWidget(mResultats);
+    mSeparateur->setStretchFactor(0, 3);
+    mSeparateur->setStretchFactor(1, 2);
+    setCentralWidget(mSeparateur);
 
     QMenu *fichier = menuBar()->addMenu(tr("&Fichier"));
     QAction *quitter = fichier->addAction(tr("&Quitter"), this, &QWidget::close);
     quitter->setShortcut(QKeySequence::Quit);
+    // The editor's own undo and redo: their texts name the edit, their keys
+    // act while the focus is in the editor.
+    QMenu *edition = menuBar()->addMenu(tr("É&dition"));
+    edition->addAction(mRecherches->actionAnnuler());
+    edition->addAction(mRecherches->actionRetablir());
     QMenu *menuChamps = menuBar()->addMenu(tr("&Champs"));
     menuChamps->addAction(tr("&Examiner un champ…"), this, &FenetreClub::onExaminerChamp);
 
     mLbEtat = new QLabel(this);
     mLbEtat->setObjectName(QStringLiteral("mLbEtat"));
+    mLbResultats = new QLabel(this);
+    mLbResultats->setObjectName(QStringLiteral("mLbResultats"));
+    // A long reason is cut rather than widening the window; its tool tip has it whole.
+    mLbResultats->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     mLbEvenement = new QLabel(this);
     mLbEvenement->setObjectName(QStringLiteral("mLbEvenement"));
-    statusBar()->addWidget(mLbEtat, 1);
+    statusBar()->addWidget(mLbEtat);
+    statusBar()->addWidget(mLbResultats, 1);
     statusBar()->addPermanentWidget(mLbEvenement);
 
     // The widget emits sStateChanged() before it records the new state
@@ -52,6 +74,11 @@ FenetreClub::FenetreClub(GestionnaireChampsRecherches &champs, IStrategieEnregis
             Qt::QueuedConnection);
     connect(mRecherches, &WidgetRechercheAvance::sQueryListChanged, this,
             [this] { signalerEvenement(tr("Liste des recherches mise à jour")); });
+    connect(mResultats, &ResultatsClub::sResumeChange, this, [this](const QString &resume) {
+        mLbResultats->setText(resume);
+        mLbResultats->setToolTip(mResultats->erreur().isEmpty() ? QString() : resume);
+    });
+    mResultats->suivre(mRecherches);
     majEtat();
 }
 
@@ -60,6 +87,26 @@ FenetreClub::~FenetreClub() = default;
 WidgetRechercheAvance *FenetreClub::recherches() const
 {
     return mRecherches;
+}
+
+ResultatsClub *FenetreClub::resultats() const
+{
+    return mResultats;
+}
+
+QSplitter *FenetreClub::separateur() const
+{
+    return mSeparateur;
+}
+
+void FenetreClub::setBase(BaseClub *base)
+{
+    mResultats->setBase(base);
+}
+
+QString FenetreClub::texteResultats() const
+{
+    return mLbResultats->text();
 }
 
 QString FenetreClub::texteEtat() const

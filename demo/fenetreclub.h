@@ -3,17 +3,21 @@
 
 #include <QtWidgets/QMainWindow>
 
+class BaseClub;
 class GestionnaireChampsRecherches;
 class IStrategieEnregistrement;
 class QLabel;
+class QSplitter;
 class QuerySearch;
+class ResultatsClub;
 class WidgetRechercheAvance;
 
 /**
- * The demo's main window: the advanced search widget as central widget, a
+ * The demo's main window: the advanced search widget above the results of
+ * the search being edited (ResultatsClub, once a database is given), a
  * "Fichier" menu (Quitter), a "Champs" menu to examine a field, and a
- * status bar with the widget's state in words (left) and the last event
- * (right).
+ * status bar with the widget's state in words and the results' count, or
+ * why the search cannot run (left), and the last event (right).
  *
  * The field manager, the strategy and the default search belong to the
  * caller and must outlive the window. Closing the window first closes the
@@ -30,8 +34,16 @@ public:
     ~FenetreClub() override;
 
     WidgetRechercheAvance *recherches() const;
+    ResultatsClub *resultats() const;
+    /// The splitter between the search widget (above) and the results.
+    QSplitter *separateur() const;
+    /// Runs the searches on @p base (not owned; it must outlive the window).
+    void setBase(BaseClub *base);
     /// The state shown in the status bar ("Aucune recherche", "Nouvelle recherche"...).
     QString texteEtat() const;
+    /// The results shown in the status bar ("12 adhérents", "Recherche impossible : ..."),
+    /// empty without a search.
+    QString texteResultats() const;
     /// The last event shown in the status bar; empty before the first one.
     QString dernierEvenement() const;
     /// Shows @p texte as the last event.
@@ -55,7 +67,10 @@ private:
 
     GestionnaireChampsRecherches &mChamps;
     WidgetRechercheAvance *mRecherches = nullptr;
+    ResultatsClub *mResultats = nullptr;
+    QSplitter *mSeparateur = nullptr;
     QLabel *mLbEtat = nullptr;
+    QLabel *mLbResultats = nullptr;
     QLabel *mLbEvenement = nullptr;
 };
 

@@ -2,85 +2,143 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BaseClub</name>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="41"/>
+        <source>La description de la base commence par son pilote, QSQLITE ou QPSQL, suivi de « : » (par exemple QPSQL:host=/tmp;dbname=club).</source>
+        <translation>The database description starts with its driver, QSQLITE or QPSQL, followed by “:” (for example QPSQL:host=/tmp;dbname=club).</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="44"/>
+        <source>Pilote de base inconnu : %1. Les recherches s&apos;écrivent pour QSQLITE et QPSQL.</source>
+        <translation>Unknown database driver: %1. Searches are written for QSQLITE and QPSQL.</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="59"/>
+        <source>Chaque paramètre de la base s&apos;écrit clé=valeur, séparé du suivant par « ; ».</source>
+        <translation>Each database parameter is written key=value, separated from the next one by “;”.</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="65"/>
+        <source>Le mot de passe ne s&apos;écrit pas dans la description de la base : donnez-le dans la variable d&apos;environnement %1.</source>
+        <translation>The password does not belong in the database description: give it in the environment variable %1.</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="69"/>
+        <source>Le paramètre %1 est donné deux fois.</source>
+        <translation>The parameter %1 is given twice.</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="81"/>
+        <source>Le port de la base doit être un nombre de 1 à 65535.</source>
+        <translation>The database port must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="87"/>
+        <source>Il manque le nom de la base : dbname=…</source>
+        <translation>The database name is missing: dbname=…</translation>
+    </message>
+    <message>
+        <location filename="../demo/baseclub.cpp" line="122"/>
+        <source>Le pilote Qt SQL %1 n&apos;est pas installé.</source>
+        <translation>The Qt SQL driver %1 is not installed.</translation>
+    </message>
+</context>
+<context>
     <name>Demarrage</name>
     <message>
-        <location filename="../demo/demarrage.cpp" line="121"/>
+        <location filename="../demo/demarrage.cpp" line="129"/>
         <source>Recherches d&apos;exemple installées</source>
         <translation>Sample searches installed</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="129"/>
+        <location filename="../demo/demarrage.cpp" line="137"/>
         <source>Recherches avancées sur les adhérents d&apos;un club.</source>
         <translation>Advanced searches over the members of a club.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="132"/>
+        <location filename="../demo/demarrage.cpp" line="140"/>
         <source>Le fichier des champs à utiliser.</source>
         <translation>The fields file to use.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="132"/>
-        <location filename="../demo/demarrage.cpp" line="135"/>
+        <location filename="../demo/demarrage.cpp" line="140"/>
+        <location filename="../demo/demarrage.cpp" line="143"/>
         <source>fichier</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="134"/>
+        <location filename="../demo/demarrage.cpp" line="142"/>
         <source>Enregistre une image de la fenêtre (PNG) et quitte.</source>
         <translation>Saves a picture of the window (PNG) and quits.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="137"/>
-        <source>Ce que montre l&apos;image : ouverte, vide, nouvelle ou dialogue.</source>
-        <translation>What the picture shows: ouverte, vide, nouvelle or dialogue.</translation>
-    </message>
-    <message>
-        <location filename="../demo/demarrage.cpp" line="138"/>
+        <location filename="../demo/demarrage.cpp" line="146"/>
         <source>scène</source>
         <translation>scene</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="141"/>
+        <location filename="../demo/demarrage.cpp" line="146"/>
+        <source>Ce que montre l&apos;image : ouverte, vide, nouvelle, dialogue ou resultats.</source>
+        <translation>What the picture shows: ouverte, vide, nouvelle, dialogue or resultats.</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="150"/>
         <source>La langue des textes : en ou fr (par défaut celle de l&apos;utilisateur).</source>
         <translation>The language of the texts: en or fr (by default the user&apos;s).</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="141"/>
+        <location filename="../demo/demarrage.cpp" line="150"/>
         <source>langue</source>
         <translation>language</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="154"/>
+        <location filename="../demo/demarrage.cpp" line="153"/>
+        <source>La base du club, PILOTE:clé=valeur;… (par exemple QPSQL:host=/tmp;port=5432;dbname=club;user=club) ; le mot de passe vient de la variable d&apos;environnement %1.</source>
+        <translation>The club&apos;s database, DRIVER:key=value;… (for example QPSQL:host=/tmp;port=5432;dbname=club;user=club); the password comes from the environment variable %1.</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="157"/>
+        <source>description</source>
+        <translation>description</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="170"/>
         <source>Argument inattendu : %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="162"/>
+        <location filename="../demo/demarrage.cpp" line="179"/>
         <source>Scène inconnue : %1</source>
         <translation>Unknown scene: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="168"/>
+        <location filename="../demo/demarrage.cpp" line="185"/>
         <source>Langue inconnue : %1</source>
         <translation>Unknown language: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="214"/>
+        <location filename="../demo/demarrage.cpp" line="193"/>
+        <source>Description de base invalide (--database) : %1</source>
+        <translation>Invalid database description (--database): %1</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="239"/>
         <source>Traduction introuvable : %1</source>
         <translation>Translation not found: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="245"/>
+        <location filename="../demo/demarrage.cpp" line="270"/>
         <source>Le fichier ne définit aucun champ.</source>
         <translation>The file defines no field.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="248"/>
+        <location filename="../demo/demarrage.cpp" line="273"/>
         <source>Fichier des champs</source>
         <translation>Fields file</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="249"/>
+        <location filename="../demo/demarrage.cpp" line="274"/>
         <source>Le fichier des champs « %1 » ne peut pas être utilisé.
 
 %2</source>
@@ -89,29 +147,43 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="278"/>
+        <location filename="../demo/demarrage.cpp" line="303"/>
         <source>Répertoire des recherches</source>
         <translation>Searches directory</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="279"/>
+        <location filename="../demo/demarrage.cpp" line="304"/>
         <source>Le répertoire des recherches « %1 » ne peut pas être créé.</source>
         <translation>The searches directory “%1” cannot be created.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="295"/>
+        <location filename="../demo/demarrage.cpp" line="320"/>
         <source>Recherches d&apos;exemple</source>
         <translation>Sample searches</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="296"/>
+        <location filename="../demo/demarrage.cpp" line="321"/>
         <source>Des recherches d&apos;exemple n&apos;ont pas pu être installées :
 %1</source>
         <translation>Some sample searches could not be installed:
 %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="393"/>
+        <location filename="../demo/demarrage.cpp" line="361"/>
+        <source>Base du club</source>
+        <translation>Club database</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="362"/>
+        <source>La base du club « %1 » ne peut pas être utilisée.
+
+%2</source>
+        <translation>The club database “%1” cannot be used.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="467"/>
         <source>Impossible d&apos;écrire l&apos;image %1</source>
         <translation>Cannot write the picture %1</translation>
     </message>
@@ -119,85 +191,103 @@
 <context>
     <name>FenetreClub</name>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="26"/>
+        <location filename="../demo/fenetreclub.cpp" line="29"/>
         <source>Club : recherches avancées</source>
         <translation>Club: advanced searches</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="35"/>
+        <location filename="../demo/fenetreclub.cpp" line="47"/>
         <source>&amp;Fichier</source>
         <translation>&amp;File</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="36"/>
+        <location filename="../demo/fenetreclub.cpp" line="48"/>
         <source>&amp;Quitter</source>
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="38"/>
+        <location filename="../demo/fenetreclub.cpp" line="52"/>
+        <source>É&amp;dition</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <location filename="../demo/fenetreclub.cpp" line="55"/>
         <source>&amp;Champs</source>
         <translation>Fi&amp;elds</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="39"/>
+        <location filename="../demo/fenetreclub.cpp" line="56"/>
         <source>&amp;Examiner un champ…</source>
         <translation>&amp;Examine a Field…</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="54"/>
+        <location filename="../demo/fenetreclub.cpp" line="76"/>
         <source>Liste des recherches mise à jour</source>
         <translation>List of searches updated</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="84"/>
+        <location filename="../demo/fenetreclub.cpp" line="131"/>
         <source>Aucune recherche</source>
         <translation>No search</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="87"/>
+        <location filename="../demo/fenetreclub.cpp" line="134"/>
         <source>Nouvelle recherche</source>
         <translation>New search</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="90"/>
+        <location filename="../demo/fenetreclub.cpp" line="137"/>
         <source>Recherche ouverte</source>
         <translation>Search open</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="93"/>
+        <location filename="../demo/fenetreclub.cpp" line="140"/>
         <source>Recherche en lecture seule</source>
         <translation>Read-only search</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="96"/>
+        <location filename="../demo/fenetreclub.cpp" line="143"/>
         <source>Recherche modifiée</source>
         <translation>Search modified</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="109"/>
+        <location filename="../demo/fenetreclub.cpp" line="156"/>
         <source>%1 (%2)</source>
         <translation>%1 (%2)</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="120"/>
+        <location filename="../demo/fenetreclub.cpp" line="167"/>
         <source>Examiner un champ</source>
         <translation>Examine a Field</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="120"/>
+        <location filename="../demo/fenetreclub.cpp" line="167"/>
         <source>Champ :</source>
         <translation>Field:</translation>
     </message>
     <message>
-        <location filename="../demo/fenetreclub.cpp" line="131"/>
+        <location filename="../demo/fenetreclub.cpp" line="178"/>
         <source>Champ « %1 »</source>
         <translation>Field “%1”</translation>
     </message>
 </context>
 <context>
+    <name>ModeleResultats</name>
+    <message>
+        <location filename="../demo/modeleresultats.cpp" line="77"/>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <location filename="../demo/modeleresultats.cpp" line="77"/>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+</context>
+<context>
     <name>RecherchesClub</name>
     <message>
-        <location filename="../demo/demarrage.cpp" line="341"/>
+        <location filename="../demo/demarrage.cpp" line="408"/>
         <location filename="../demo/recherchesclub.cpp" line="105"/>
         <source>Relance des abonnés absents</source>
         <translation>Absent subscribers to call</translation>
@@ -208,6 +298,7 @@
         <translation>Adult yearly or quarterly subscribers who no longer come: to call before their subscription ends.</translation>
     </message>
     <message>
+        <location filename="../demo/demarrage.cpp" line="410"/>
         <location filename="../demo/recherchesclub.cpp" line="137"/>
         <source>Adhérents à relancer pour le certificat médical</source>
         <translation>Members to remind about the medical certificate</translation>
@@ -238,9 +329,32 @@
         <translation>Members aged 65 and over who came on weekdays before 10 a.m. A search of the planning team: copy it with “Save As”.</translation>
     </message>
     <message>
-        <location filename="../demo/recherchesclub.cpp" line="263"/>
+        <location filename="../demo/recherchesclub.cpp" line="269"/>
         <source>%1 : %2</source>
         <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultatsClub</name>
+    <message>
+        <location filename="../demo/resultatsclub.cpp" line="216"/>
+        <source>Recherche impossible : %1</source>
+        <translation>Search not possible: %1</translation>
+    </message>
+    <message>
+        <location filename="../demo/resultatsclub.cpp" line="218"/>
+        <source>aucun adhérent</source>
+        <translation>no members</translation>
+    </message>
+    <message>
+        <location filename="../demo/resultatsclub.cpp" line="220"/>
+        <source>1 adhérent</source>
+        <translation>1 member</translation>
+    </message>
+    <message>
+        <location filename="../demo/resultatsclub.cpp" line="222"/>
+        <source>%L1 adhérents</source>
+        <translation>%L1 members</translation>
     </message>
 </context>
 </TS>

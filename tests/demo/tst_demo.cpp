@@ -3,15 +3,21 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
+#include <baseclub.h>
+#include <club/clubdonnees.h>
 #include <demarrage.h>
 #include <fenetreclub.h>
+#include <modeleresultats.h>
 #include <recherchesclub.h>
+#include <resultatsclub.h>
 
+#include <searchcore/criterechaine.h>
 #include <searchcore/critereenum.h>
 #include <searchcore/critereoperateur.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
 #include <searchcore/querysearch.h>
+#include <searchcore/querytosql.h>
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
@@ -29,15 +35,22 @@
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
+#include <QtSql/QSqlDatabase>
+#include <QtSql/QSqlQuery>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QInputDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QMenuBar>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTableView>
 #include <QtWidgets/QToolBar>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -55,6 +68,48 @@ QString repertoireUtilisateur()
 {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
         .filePath(QStringLiteral("recherches"));
+}
+
+// The club's database a normal start uses, beside the searches directory.
+QString baseUtilisateur()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("club.sqlite"));
+}
+
+// One value of the club's database, through the demo's own connection.
+QVariant valeur(const Demarrage &demarrage, const QString &instruction)
+{
+    QSqlQuery requete(demarrage.base()->base());
+    return requete.exec(instruction) && requete.next() ? requete.value(0) : QVariant();
+}
+
+// "12 adhérents" as the status bar reads it in French.
+QString enAdherents(qint64 nombre)
+{
+    if (nombre == 0)
+        return QStringLiteral("aucun adhérent");
+    if (nombre == 1)
+        return QStringLiteral("1 adhérent");
+    return QLocale().toString(nombre) + QStringLiteral(" adhérents");
+}
+
+// The members whose current subscription covers @p jour, counted on the
+// generated club itself, not through SQL.
+QSet<int> abonnesActifs(const ClubDonnees::Club &club, const QDate &jour)
+{
+    QHash<int, const ClubDonnees::Abonnement *> abonnements;
+    for (const ClubDonnees::Abonnement &abonnement : club.abonnements)
+        abonnements.insert(abonnement.id, &abonnement);
+    QSet<int> actifs;
+    for (const ClubDonnees::Adherent &adherent : club.adherents) {
+        const ClubDonnees::Abonnement *courant = adherent.idAbonnementCourant
+            ? abonnements.value(*adherent.idAbonnementCourant)
+            : nullptr;
+        if (courant && courant->debut <= jour && courant->fin >= jour)
+            actifs.insert(adherent.id);
+    }
+    return actifs;
 }
 
 QByteArray contenu(const QString &fichier)
@@ -96,6 +151,24 @@ const char sChampsCeinture[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 </champs>
 )";
 
+// Over the club's tables: a field on a column the club has not, and a
+// field no statement can be written for.
+const char sChampsFautifs[] = R"(<?xml version="1.0" encoding="UTF-8"?>
+<champs version="1">
+ <champ uuid="{3b0f6a52-8d3c-4c59-9a55-0e0b8b2f7d11}">
+  <nom>NOM</nom><presentation>Nom</presentation><construction>ADHERENT.NOM</construction>
+  <filtrage>FILTRAGE_CHAINE</filtrage><tablesLiees><table>ADHERENT</table></tablesLiees>
+ </champ>
+ <champ uuid="{7c2e4b1a-9d3f-4e8a-b5c6-1f2a3b4c5d6e}">
+  <nom>SURNOM</nom><presentation>Surnom</presentation><construction>ADHERENT.SURNOM</construction>
+  <filtrage>FILTRAGE_CHAINE</filtrage><tablesLiees><table>ADHERENT</table></tablesLiees>
+ </champ>
+ <champ uuid="{e1d2c3b4-a596-4877-8899-aabbccddeeff}" genre="feminin">
+  <nom>HUMEUR</nom><presentation>Humeur</presentation><filtrage>FILTRAGE_CHAINE</filtrage>
+ </champ>
+</champs>
+)";
+
 } // namespace
 
 class TestDemo : public QObject
@@ -121,14 +194,27 @@ private Q_SLOTS:
     void barreEtatSuitChaqueEtat();
     void listeDesRecherchesMiseAJour();
     void examinerUnChampSurUneCopie();
+    void menuEditionAnnuleEtRetablit();
     void textesDeQtEnFrancais();
     void quitterProposeDEnregistrer();
     void capture_data();
     void capture();
     void captureParLeProgramme();
+    void premierDemarrageCreeLaBase();
+    void baseSansTableAdherentRemplie();
+    void baseInutilisable_data();
+    void baseInutilisable();
+    void descriptionDeBaseInvalideParLeProgramme_data();
+    void descriptionDeBaseInvalideParLeProgramme();
+    void nombreDAdherentsDUnExemple();
+    void rechercheImpossible_data();
+    void rechercheImpossible();
 
 private:
+    QString baseDeReference() const;
+
     FenetresDeDepart mFenetres;
+    QTemporaryDir mReference;
 };
 
 void TestDemo::initTestCase()
@@ -142,12 +228,32 @@ void TestDemo::initTestCase()
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
     mFenetres.noter();
+
+    // The club's database, made once as a first start makes it: every case
+    // starts from a copy, and those about its making remove it.
+    QVERIFY(mReference.isValid());
+    BaseClub base;
+    QString erreur;
+    bool cree = false;
+    QVERIFY2(base.ouvrir(BaseClub::fichierSQLite(baseDeReference()), &erreur), qPrintable(erreur));
+    QVERIFY2(base.preparer(BaseClub::sAdherents, BaseClub::sGraine, QDate::currentDate(), &cree,
+                           &erreur),
+             qPrintable(erreur));
+    QVERIFY(cree);
 }
 
 void TestDemo::init()
 {
-    // Every case starts as a first run.
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    // Every case starts as a first run, but for the club's database.
+    QDir donnees(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    donnees.removeRecursively();
+    QVERIFY(donnees.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(baseDeReference(), baseUtilisateur()));
+}
+
+QString TestDemo::baseDeReference() const
+{
+    return mReference.filePath(QStringLiteral("club.sqlite"));
 }
 
 void TestDemo::cleanup()
@@ -340,6 +446,25 @@ void TestDemo::ligneDeCommandeInvalide_data()
                                     << int(Demarrage::ErreurLigneCommande);
     QTest::newRow("argument en trop")
         << QStringList {"recherche.qse"} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base sans description")
+        << QStringList {"--database"} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base sans pilote")
+        << QStringList {"--database", "dbname=club"} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: pilote inconnu")
+        << QStringList {"--database", "QMYSQL:dbname=club"} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: paramètre sans valeur")
+        << QStringList {"--database", "QPSQL:dbname=club;host"}
+        << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: port") << QStringList {"--database", "QPSQL:dbname=club;port=cinq"}
+                                << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: sans nom") << QStringList {"--database", "QPSQL:host=/tmp;user=club"}
+                                    << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: deux fois le nom")
+        << QStringList {"--database", "QSQLITE:dbname=a.sqlite;DBNAME=b.sqlite"}
+        << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("base: mot de passe")
+        << QStringList {"--database", "QPSQL:dbname=club;password=secret"}
+        << int(Demarrage::ErreurLigneCommande);
     QTest::newRow("aide") << QStringList {"--help"} << int(Demarrage::Succes);
 }
 
@@ -351,6 +476,7 @@ void TestDemo::ligneDeCommandeInvalide()
     QVERIFY(!demarrage.demarrer(QStringList {"demo"} + arguments));
     QCOMPARE(demarrage.statut(), statut);
     QVERIFY(!QFileInfo::exists(repertoireUtilisateur()));
+    QVERIFY(!demarrage.base());
 }
 
 void TestDemo::barreEtatNouveauAnnule()
@@ -445,6 +571,31 @@ void TestDemo::listeDesRecherchesMiseAJour()
     QCOMPARE(fenetre->dernierEvenement(), QStringLiteral("Liste des recherches mise à jour"));
     QTRY_COMPARE(fenetre->texteEtat(), QStringLiteral("Aucune recherche"));
     fenetre->hide();
+}
+
+void TestDemo::menuEditionAnnuleEtRetablit()
+{
+    Demarrage demarrage;
+    FenetreClub *fenetre = demarrage.demarrer({QStringLiteral("demo")});
+    QVERIFY(fenetre);
+    QMenu *edition = nullptr;
+    for (QAction *entree : fenetre->menuBar()->actions()) {
+        if (entree->text() == QStringLiteral("É&dition"))
+            edition = entree->menu();
+    }
+    QVERIFY(edition);
+    // The editor's own actions, not copies: their texts and states follow its history.
+    QCOMPARE(edition->actions(),
+             (QList<QAction *> {fenetre->recherches()->actionAnnuler(), fenetre->recherches()->actionRetablir()}));
+    const QString id = demarrage.strategie()->listerRecherches().value(sCertificat);
+    fenetre->recherches()->setQuery(demarrage.strategie()->query(id), Etat::RechercheOuverte);
+    QVERIFY(!edition->actions().constFirst()->isEnabled());
+    auto *grouper = fenetre->findChild<QCheckBox *>(QStringLiteral("mCbGrouperResultats"));
+    grouper->click();
+    QCOMPARE(edition->actions().constFirst()->text(), QStringLiteral("Annuler le regroupement des résultats"));
+    edition->actions().constFirst()->trigger();
+    QVERIFY(!grouper->isChecked());
+    QVERIFY(edition->actions().constLast()->isEnabled());
 }
 
 void TestDemo::examinerUnChampSurUneCopie()
@@ -556,19 +707,23 @@ void TestDemo::capture_data()
 {
     QTest::addColumn<QString>("scene");
     QTest::addColumn<QString>("etat");
-    QTest::newRow("par defaut") << QString() << "Recherche ouverte";
+    QTest::addColumn<bool>("resultats");
+    QTest::newRow("par defaut") << QString() << "Recherche ouverte" << true;
     QTest::newRow("vide") << "vide"
-                          << "Aucune recherche";
+                          << "Aucune recherche" << false;
     QTest::newRow("nouvelle") << "nouvelle"
-                              << "Nouvelle recherche";
+                              << "Nouvelle recherche" << true;
     QTest::newRow("dialogue") << "dialogue"
-                              << "Nouvelle recherche";
+                              << "Nouvelle recherche" << true;
+    QTest::newRow("resultats") << "resultats"
+                               << "Recherche ouverte" << true;
 }
 
 void TestDemo::capture()
 {
     QFETCH(QString, scene);
     QFETCH(QString, etat);
+    QFETCH(bool, resultats);
     QTemporaryDir temporaire;
     const QString image = temporaire.filePath(QStringLiteral("demo.png"));
     QStringList arguments {"demo", "--screenshot", image};
@@ -582,6 +737,18 @@ void TestDemo::capture()
     QCOMPARE(demarrage.capturer(), 0);
     QCOMPARE(fenetre->texteEtat(), etat);
     QVERIFY(!fenetre->isVisible());
+    // The search shown was run for the picture: its rows and their count.
+    ResultatsClub &vue = *fenetre->resultats();
+    if (resultats) {
+        QVERIFY2(vue.nombre() > 0, qPrintable(vue.resume()));
+        QCOMPARE(fenetre->texteResultats(), enAdherents(vue.nombre()));
+        QVERIFY(vue.modele()->rowCount() > 0);
+    } else {
+        QCOMPARE(vue.nombre(), qint64(-1));
+        QCOMPARE(fenetre->texteResultats(), QString());
+    }
+    // The club of the picture lives in memory: nothing was written for the user.
+    QVERIFY(demarrage.fichierBase().isEmpty());
 
     QImage lue(image);
     QVERIFY(!lue.isNull());
@@ -600,6 +767,9 @@ void TestDemo::capture()
     QVERIFY(!demarrage.repertoireRecherches().startsWith(repertoireUtilisateur()));
     QCOMPARE(demarrage.exemplesInstalles().size(), 4);
     QVERIFY(!QFileInfo::exists(repertoireUtilisateur()));
+    QCOMPARE(QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList {"club.sqlite"});
 }
 
 void TestDemo::captureParLeProgramme()
@@ -630,6 +800,315 @@ void TestDemo::captureParLeProgramme()
     QDirIterator recherches(maison.path(), {QStringLiteral("*.qse")}, QDir::Files | QDir::Hidden,
                             QDirIterator::Subdirectories);
     QVERIFY(!recherches.hasNext());
+}
+
+void TestDemo::premierDemarrageCreeLaBase()
+{
+    QVERIFY(QFile::remove(baseUtilisateur()));
+    const QString marque = QStringLiteral("Nom changé à l'accueil");
+    {
+        Demarrage demarrage;
+        QVERIFY(demarrage.demarrer({QStringLiteral("demo")}));
+        QVERIFY(demarrage.baseCreee());
+        // Beside the searches directory.
+        QCOMPARE(demarrage.fichierBase(), baseUtilisateur());
+        QCOMPARE(QFileInfo(demarrage.fichierBase()).absolutePath(),
+                 QFileInfo(repertoireUtilisateur()).absolutePath());
+        QVERIFY(QFileInfo::exists(baseUtilisateur()));
+        QCOMPARE(valeur(demarrage, "SELECT COUNT(*) FROM ADHERENT").toInt(), BaseClub::sAdherents);
+        // The generator's club, for today.
+        const ClubDonnees::Club club = ClubDonnees::genererEnMemoire(
+            BaseClub::sAdherents, BaseClub::sGraine, QDate::currentDate());
+        QCOMPARE(valeur(demarrage, "SELECT COUNT(*) FROM VISITE").toLongLong(),
+                 qint64(club.visites.size()));
+        QCOMPARE(valeur(demarrage, "SELECT PRENOM FROM ADHERENT WHERE ID_ADHERENT = 7").toString(),
+                 club.adherents.at(6).prenom);
+        // The club's own change, which the next start must keep.
+        QSqlQuery changement(demarrage.base()->base());
+        QVERIFY(changement.prepare("UPDATE ADHERENT SET NOM = ? WHERE ID_ADHERENT = 1"));
+        changement.addBindValue(marque);
+        QVERIFY(changement.exec());
+    }
+    Demarrage second;
+    QVERIFY(second.demarrer({QStringLiteral("demo")}));
+    QVERIFY(!second.baseCreee());
+    QCOMPARE(valeur(second, "SELECT NOM FROM ADHERENT WHERE ID_ADHERENT = 1").toString(), marque);
+    QCOMPARE(valeur(second, "SELECT COUNT(*) FROM ADHERENT").toInt(), BaseClub::sAdherents);
+}
+
+void TestDemo::baseSansTableAdherentRemplie()
+{
+    // A database of the user's that has other tables, but no club yet.
+    QTemporaryDir temporaire;
+    const QString fichier = temporaire.filePath(QStringLiteral("association.sqlite"));
+    {
+        BaseClub base;
+        QString erreur;
+        QVERIFY2(base.ouvrir(BaseClub::fichierSQLite(fichier), &erreur), qPrintable(erreur));
+        QSqlQuery requete(base.base());
+        QVERIFY(requete.exec("CREATE TABLE NOTES (TEXTE TEXT)"));
+        QVERIFY(requete.exec("INSERT INTO NOTES VALUES ('Réunion du bureau')"));
+    }
+    const QStringList arguments {"demo", "--database", "QSQLITE: dbname = " + fichier + " ;"};
+    {
+        Demarrage demarrage;
+        QVERIFY(demarrage.demarrer(arguments));
+        QVERIFY(demarrage.baseCreee());
+        QVERIFY(demarrage.fichierBase().isEmpty());
+        QCOMPARE(valeur(demarrage, "SELECT COUNT(*) FROM ADHERENT").toInt(), BaseClub::sAdherents);
+        QCOMPARE(valeur(demarrage, "SELECT TEXTE FROM NOTES").toString(),
+                 QStringLiteral("Réunion du bureau"));
+    }
+    Demarrage second;
+    QVERIFY(second.demarrer(arguments));
+    QVERIFY(!second.baseCreee());
+    QCOMPARE(valeur(second, "SELECT COUNT(*) FROM ADHERENT").toInt(), BaseClub::sAdherents);
+    // The default database was not touched.
+    QCOMPARE(contenu(baseUtilisateur()), contenu(baseDeReference()));
+}
+
+void TestDemo::baseInutilisable_data()
+{
+    QTest::addColumn<QString>("pilote");
+    QTest::addColumn<QString>("parametres"); // %1: a temporary directory
+    QTest::addColumn<QString>("libelle"); // what the message names
+    QTest::newRow("répertoire absent") << "QSQLITE"
+                                       << "dbname=%1/absent/club.sqlite"
+                                       << "%1/absent/club.sqlite";
+    QTest::newRow("pas une base") << "QSQLITE"
+                                  << "dbname=%1/notes.txt"
+                                  << "%1/notes.txt";
+    // No server behind that socket directory.
+    QTest::newRow("serveur absent") << "QPSQL"
+                                    << "host=%1;dbname=club;user=accueil;connect_timeout=3"
+                                    << "QPSQL club";
+}
+
+void TestDemo::baseInutilisable()
+{
+    QFETCH(QString, pilote);
+    QFETCH(QString, parametres);
+    QFETCH(QString, libelle);
+    if (!QSqlDatabase::isDriverAvailable(pilote))
+        QSKIP("This Qt SQL driver is not installed");
+    QTemporaryDir temporaire;
+    const QByteArray texte("Les clés sont chez la gardienne.\n");
+    QVERIFY(ecrireFichier(temporaire.filePath(QStringLiteral("notes.txt")), texte));
+    // A password from the environment is never shown.
+    const QByteArray motDePasse("Mot2PasseSecret");
+    qputenv("VUDIDURODOZUR_DB_PASSWORD", motDePasse);
+
+    QString message;
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+    ReponseModale reponse([&](QWidget *modal) {
+        if (auto *boite = qobject_cast<QMessageBox *>(modal)) {
+            icone = boite->icon();
+            message = boite->text() + boite->informativeText() + boite->detailedText();
+        }
+        ReponseModale::cliquer(QMessageBox::Ok)(modal);
+    });
+    Demarrage demarrage;
+    const bool demarre = demarrage.demarrer(
+        {"demo", "--database", pilote + ":" + parametres.arg(temporaire.path())});
+    qunsetenv("VUDIDURODOZUR_DB_PASSWORD");
+    QVERIFY(!demarre);
+    QCOMPARE(demarrage.statut(), int(Demarrage::ErreurBase));
+    QVERIFY(reponse.aRepondu());
+    QCOMPARE(reponse.reponses(), 1);
+    QCOMPARE(icone, QMessageBox::Critical);
+    QCOMPARE(reponse.titre(), QStringLiteral("Base du club"));
+    QVERIFY2(message.contains(QDir::toNativeSeparators(
+                 QString(libelle).replace(QStringLiteral("%1"), temporaire.path()))),
+             qPrintable(message));
+    // The engine's reason follows the name.
+    QVERIFY2(message.section(QStringLiteral("\n\n"), 1).trimmed().size() > 5, qPrintable(message));
+    QVERIFY(!message.contains(QString::fromLatin1(motDePasse)));
+    QVERIFY(!demarrage.fenetre());
+    QVERIFY(!demarrage.base());
+    // Nothing of the user's was replaced.
+    QCOMPARE(contenu(temporaire.filePath(QStringLiteral("notes.txt"))), texte);
+    QVERIFY(!QFileInfo::exists(temporaire.filePath(QStringLiteral("absent"))));
+}
+
+void TestDemo::descriptionDeBaseInvalideParLeProgramme_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("raison");
+    QTest::newRow("pilote inconnu") << "QMYSQL:dbname=club"
+                                    << "QMYSQL";
+    QTest::newRow("mot de passe") << "QPSQL:dbname=club;user=club;PassWord=Sesame4567"
+                                  << "VUDIDURODOZUR_DB_PASSWORD";
+    QTest::newRow("sans nom") << "QPSQL:host=/tmp"
+                              << "dbname";
+}
+
+void TestDemo::descriptionDeBaseInvalideParLeProgramme()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, raison);
+    QTemporaryDir maison;
+    QProcess programme;
+    QProcessEnvironment environnement = QProcessEnvironment::systemEnvironment();
+    environnement.insert(QStringLiteral("HOME"), maison.path());
+    environnement.remove(QStringLiteral("XDG_DATA_HOME"));
+    environnement.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    environnement.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    programme.setProcessEnvironment(environnement);
+    programme.start(QStringLiteral(DEMO_EXECUTABLE), {QStringLiteral("--database"), description});
+    QVERIFY(programme.waitForFinished(60000));
+    QCOMPARE(programme.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(programme.exitCode(), int(Demarrage::ErreurLigneCommande));
+    const QString erreurs = QString::fromUtf8(programme.readAllStandardError());
+    QVERIFY2(erreurs.contains(QStringLiteral("--database")), qPrintable(erreurs));
+    QVERIFY2(erreurs.contains(raison), qPrintable(erreurs));
+    QVERIFY2(!erreurs.contains(QStringLiteral("Sesame4567")), qPrintable(erreurs));
+    QVERIFY(programme.readAllStandardOutput().isEmpty());
+    // Stopped before anything was made.
+    QDirIterator fichiers(maison.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    QVERIFY(!fichiers.hasNext());
+}
+
+// The status bar counts the members of the sample open, and follows the
+// user's edits; the count is checked against the generated club itself.
+void TestDemo::nombreDAdherentsDUnExemple()
+{
+    const QDate aujourdhui = QDate::currentDate();
+    const ClubDonnees::Club club
+        = ClubDonnees::genererEnMemoire(BaseClub::sAdherents, BaseClub::sGraine, aujourdhui);
+    const QSet<int> actifs = abonnesActifs(club, aujourdhui);
+    qint64 sansCertificat = 0;
+    for (const ClubDonnees::Adherent &adherent : club.adherents)
+        sansCertificat += actifs.contains(adherent.id) && !adherent.certificatMedical ? 1 : 0;
+    QVERIFY(sansCertificat > 1 && sansCertificat < qint64(actifs.size()));
+
+    Demarrage demarrage;
+    FenetreClub *fenetre = demarrage.demarrer({QStringLiteral("demo")});
+    QVERIFY(fenetre);
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre));
+    QCOMPARE(fenetre->texteResultats(), QString());
+    const QString id = demarrage.strategie()->listerRecherches().value(sCertificat);
+    fenetre->recherches()->setQuery(demarrage.strategie()->query(id), Etat::RechercheOuverte);
+    QTRY_COMPARE(fenetre->texteResultats(), enAdherents(sansCertificat));
+
+    // One row a member, the displayed fields as columns under their presentations.
+    ResultatsClub &resultats = *fenetre->resultats();
+    QCOMPARE(resultats.nombre(), sansCertificat);
+    ModeleResultats &modele = *resultats.modele();
+    while (modele.canFetchMore())
+        modele.fetchMore();
+    QCOMPARE(modele.rowCount(), int(sansCertificat));
+    QStringList entetes;
+    for (int colonne = 0; colonne < modele.columnCount(); ++colonne)
+        entetes.append(modele.headerData(colonne, Qt::Horizontal).toString());
+    QCOMPARE(entetes,
+             (QStringList {"Nom", "Prénom", "Téléphone", "Courriel", "Activité principale"}));
+    QCOMPARE(resultats.vue()->model(), &modele);
+
+    // The user deletes the certificate's criterion: the active members remain.
+    auto *arbre = fenetre->recherches()->findChild<QTreeWidget *>(QStringLiteral("mLesFiltres"));
+    QVERIFY(arbre);
+    QTreeWidgetItem *certificat = nullptr;
+    for (QTreeWidgetItemIterator it(arbre); *it; ++it) {
+        if ((*it)->text(0).contains(QStringLiteral("certificat médical"), Qt::CaseInsensitive))
+            certificat = *it;
+    }
+    QVERIFY(certificat);
+    arbre->setCurrentItem(certificat);
+    arbre->setFocus();
+    {
+        ReponseModale confirmer(ReponseModale::cliquer(QMessageBox::Yes));
+        QTest::keyClick(arbre, Qt::Key_Delete);
+        QVERIFY(confirmer.aRepondu());
+    }
+    QCOMPARE(fenetre->recherches()->state(), Etat::RechercheModifiee);
+    QTRY_COMPARE(fenetre->texteResultats(), enAdherents(actifs.size()));
+    QCOMPARE(resultats.nombre(), qint64(actifs.size()));
+
+    // And the whole group (a group keeps its last criterion), the state
+    // staying as it is: everyone.
+    QTreeWidgetItem *racine = arbre->topLevelItem(0);
+    QVERIFY(racine);
+    arbre->setCurrentItem(racine);
+    fenetre->activateWindow();
+    arbre->setFocus();
+    QTRY_VERIFY(arbre->hasFocus());
+    {
+        ReponseModale confirmer(ReponseModale::cliquer(QMessageBox::Yes));
+        QTest::keyClick(arbre, Qt::Key_Delete);
+        QVERIFY(confirmer.aRepondu());
+    }
+    QTRY_COMPARE(fenetre->texteResultats(), enAdherents(BaseClub::sAdherents));
+
+    // Closed: no search, no count.
+    {
+        ReponseModale abandonner(ReponseModale::cliquer(QMessageBox::No));
+        QVERIFY(fenetre->recherches()->onFermer());
+    }
+    QTRY_COMPARE(fenetre->texteResultats(), QString());
+    QCOMPARE(modele.rowCount(), 0);
+    fenetre->hide();
+}
+
+void TestDemo::rechercheImpossible_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<bool>("critere"); // else displayed
+    QTest::addColumn<QString>("raison"); // empty: the writer's own
+    QTest::newRow("colonne inconnue de la base") << "SURNOM" << false << "SURNOM";
+    QTest::newRow("champ sans construction") << "HUMEUR" << true << QString();
+}
+
+// A search that cannot run says why in the status bar, and empties the rows.
+void TestDemo::rechercheImpossible()
+{
+    QFETCH(QString, champ);
+    QFETCH(bool, critere);
+    QFETCH(QString, raison);
+    QTemporaryDir temporaire;
+    const QString fichier = temporaire.filePath(QStringLiteral("champs-fautifs.xml"));
+    QVERIFY(ecrireFichier(fichier, sChampsFautifs));
+
+    Demarrage demarrage;
+    FenetreClub *fenetre
+        = demarrage.demarrer({QStringLiteral("demo"), QStringLiteral("--champs"), fichier});
+    QVERIFY(fenetre);
+    const GestionnaireChampsRecherches &champs = demarrage.gestionnaire();
+    const FieldDescriptor *nom = champs.getLesDescripteursChamps().value(QStringLiteral("NOM"));
+    const FieldDescriptor *fautif = champs.getLesDescripteursChamps().value(champ);
+    QVERIFY(nom && fautif);
+
+    // First a search that runs, then the same with the faulty field.
+    auto *bonne = champs.instancierQuery(QString(), QString(), QString());
+    bonne->setRequestedFields({champs.activableField(nom->identifiant(), true)});
+    fenetre->recherches()->setQuery(bonne, Etat::NouvelleRecherche);
+    QTRY_COMPARE(fenetre->texteResultats(), enAdherents(BaseClub::sAdherents));
+
+    std::unique_ptr<QuerySearch> recherche(champs.instancierQuery(QString(), QString(), QString()));
+    if (critere) {
+        recherche->setRequestedFields({champs.activableField(nom->identifiant(), true)});
+        auto *racine = new CritereOperateur;
+        auto *chaine = new CritereChaine(fautif);
+        chaine->setExpression(QStringLiteral("joyeuse"));
+        racine->appendCritere(chaine);
+        recherche->setSearch(racine);
+    } else {
+        recherche->setRequestedFields({champs.activableField(nom->identifiant(), true),
+                                       champs.activableField(fautif->identifiant(), true)});
+    }
+    if (raison.isEmpty()) {
+        QueryToSql sql(QueryToSql::SQLite,
+                       {QStringLiteral("ADHERENT"), QStringLiteral("ID_ADHERENT")});
+        recherche->accept(sql);
+        QVERIFY(sql.hasError());
+        raison = sql.errorString();
+    }
+    fenetre->recherches()->setQuery(recherche.release(), Etat::NouvelleRecherche);
+    QTRY_VERIFY(fenetre->texteResultats().startsWith(QStringLiteral("Recherche impossible : ")));
+    QVERIFY2(fenetre->texteResultats().contains(raison), qPrintable(fenetre->texteResultats()));
+    QCOMPARE(fenetre->resultats()->nombre(), qint64(-1));
+    QCOMPARE(fenetre->resultats()->modele()->rowCount(), 0);
+    QCOMPARE(fenetre->resultats()->modele()->columnCount(), 0);
 }
 
 QTEST_MAIN(TestDemo)

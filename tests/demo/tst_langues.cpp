@@ -2,6 +2,7 @@
 #include "reponsemodale.h"
 #include "saisie.h"
 
+#include <baseclub.h>
 #include <demarrage.h>
 #include <fenetreclub.h>
 
@@ -19,6 +20,7 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QAction>
 #include <QtGui/QContextMenuEvent>
@@ -251,13 +253,13 @@ QAbstractButton *boutonStandard(QWidget *dialogue, QDialogButtonBox::StandardBut
     return boutons ? boutons->button(quel) : nullptr;
 }
 
-// The host's own texts: the fields file's names, presentations, tool tips,
-// prose labels and enumeration values, longest first. The days and months
+// The host's own texts: the fields file's subject ("adhérents"), names,
+// presentations, tool tips, prose labels and enumeration values, longest first. The days and months
 // are not among them: their values are stored in French, but a user reads
 // their names in the language of the application.
 QStringList textesDeLHote(const GestionnaireChampsRecherches &champs)
 {
-    QSet<QString> textes;
+    QSet<QString> textes {champs.sujet().simplified()};
     for (const FieldDescriptor *champ : champs.getLesDescripteursChamps()) {
         for (const QString &texte : {champ->fieldName(), champ->presentation(), champ->tooltip(),
                                      champ->libelleProse(), champ->libelleProseDefini()})
@@ -315,6 +317,7 @@ private:
     void parcourir(const QString &langue, QStringList &textes, QStringList &hote);
 
     FenetresDeDepart mFenetres;
+    QTemporaryDir mReference; ///< the club's database, made once
 };
 
 void TestLangues::initTestCase()
@@ -325,12 +328,29 @@ void TestLangues::initTestCase()
     InitVudIdurodozur::init();
     InterfaceDefinitionCritere::initMesWidgets();
     mFenetres.noter();
+
+    // The club's database a first start makes, made once: each start copies it.
+    QVERIFY(mReference.isValid());
+    BaseClub base;
+    QString erreur;
+    bool cree = false;
+    QVERIFY2(
+        base.ouvrir(BaseClub::fichierSQLite(mReference.filePath(QStringLiteral("club.sqlite"))),
+                    &erreur),
+        qPrintable(erreur));
+    QVERIFY2(base.preparer(BaseClub::sAdherents, BaseClub::sGraine, QDate::currentDate(), &cree,
+                           &erreur),
+             qPrintable(erreur));
 }
 
 void TestLangues::init()
 {
     // The samples are installed in the language of each start.
-    QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    QDir donnees(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
+    donnees.removeRecursively();
+    QVERIFY(donnees.mkpath(QStringLiteral(".")));
+    QVERIFY(QFile::copy(mReference.filePath(QStringLiteral("club.sqlite")),
+                        donnees.filePath(Demarrage::nomFichierBase())));
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
 }
 
