@@ -49,6 +49,7 @@ ResultatsClub::~ResultatsClub()
 void ResultatsClub::setBase(BaseClub *base)
 {
     mBase = base;
+    mTablesFaites.clear(); // temporary tables belong to their connection
     planifier();
 }
 
@@ -118,7 +119,9 @@ void ResultatsClub::actualiser()
 
 // The search runs here, in the GUI thread, once the user has paused: over a
 // club of a few thousand members on SQLite, writing and running it takes a
-// few milliseconds, which no one notices between two keystrokes. A database
+// few milliseconds once its temporary tables are made (the first run that
+// needs them takes some tens of milliseconds more), which no one notices
+// between two keystrokes. A database
 // where a run takes longer would need a worker thread with a connection of
 // its own (a Qt SQL connection belongs to the thread that made it).
 void ResultatsClub::executer(QuerySearch *recherche)
@@ -135,17 +138,33 @@ void ResultatsClub::executer(QuerySearch *recherche)
         return;
     }
 
-    // The previous rows let go of the tables they were read from first: the
-    // preparations make the temporary tables afresh (those of the previous
-    // run, on this connection, hold that run's day and data).
+    // The previous rows let go of the tables they were read from first: a
+    // temporary table is dropped before it is made again.
     mModele->clear();
     const QSqlDatabase base = mBase->base();
     QSqlQuery instruction(base);
+    // The temporary tables are aggregates of the club's data (every visit,
+    // every subscription) as of the day their statement names. The demo never
+    // changes that data, so a table made once on this connection serves every
+    // later run with the same statement, and a change in the editor costs the
+    // search alone, not a pass over every visit. Each CREATE comes after the
+    // DROP that clears the way for it.
+    QString suppression;
     for (const QString &preparation : sql.preparations()) {
-        if (!instruction.exec(preparation)) {
-            echouer(instruction.lastError().text());
-            return;
+        if (!preparation.startsWith(QLatin1String("CREATE"), Qt::CaseInsensitive)) {
+            suppression = preparation;
+            continue;
         }
+        if (!mTablesFaites.contains(preparation)) {
+            for (const QString &texte : {suppression, preparation}) {
+                if (!texte.isEmpty() && !instruction.exec(texte)) {
+                    echouer(instruction.lastError().text());
+                    return;
+                }
+            }
+            mTablesFaites.insert(preparation);
+        }
+        suppression.clear();
     }
     instruction.finish();
 

@@ -2,6 +2,7 @@
 #define VUDIDURODOZUR_DEMO_RESULTATSCLUB_H
 
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
@@ -86,6 +87,8 @@ private:
     QTimer mMinuterie;
     qint64 mNombre = -1;
     QString mErreur;
+    /// The CREATE statements of the temporary tables made on mBase's connection.
+    QSet<QString> mTablesFaites;
     QString mResume;
 };
 
