@@ -299,10 +299,17 @@ int main(int argc, char **argv)
                             lignesGrande)});
     serie.executer(60000, 7, 41);
     afficher(QStringLiteral("\n%1 rounds:").arg(serie.tours()));
-    bilan.rapport(QStringLiteral("writing / running, typical search"), serie, QStringLiteral("write typical"),
-                  QStringLiteral("run typical"), 0.01);
-    bilan.rapport(QStringLiteral("writing / running, 300-criterion search"), serie,
-                  QStringLiteral("write 300"), QStringLiteral("run 300"), 0.01);
+    // Writing weighs so little beside running that the table shows it in percent.
+    const std::pair<const char *, const char *> recherches[] = {{"typical", "typical search"},
+                                                                 {"300", "300-criterion search"}};
+    for (const auto &[quelle, intitule] : recherches) {
+        const double pourcent = 100
+                                * serie.rapport(QStringLiteral("write ") + QLatin1String(quelle),
+                                                QStringLiteral("run ") + QLatin1String(quelle));
+        bilan.ligne(QStringLiteral("writing / running, %1").arg(QLatin1String(intitule)),
+                    QString::number(pourcent, 'g', 2) + QStringLiteral(" %"), QStringLiteral("< 1 %"),
+                    pourcent < 1);
+    }
     bilan.rapport(QStringLiteral("generated / by hand, typical search"), serie, QStringLiteral("run typical"),
                   QStringLiteral("run typical by hand"), 1.5);
     for (const char *nom :
