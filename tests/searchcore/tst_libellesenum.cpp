@@ -113,14 +113,14 @@ void TstLibellesEnum::libelle_data()
                             "Friday", "Saturday", "Sunday"};
     QCOMPARE(CritereEnumDOW::jours().size(), jours.size());
     for (qsizetype i = 0; i < jours.size(); ++i) {
-        const QString &jour = CritereEnumDOW::jours().at(i);
+        const QString jour = CritereEnumDOW::jours().at(i);
         QTest::addRow("jour %s", qPrintable(jour)) << Fixtures::JourVisite << jour << jours.at(i);
     }
     const QStringList mois{"January", "February", "March",     "April",   "May",      "June",
                            "July",    "August",   "September", "October", "November", "December"};
     QCOMPARE(CritereEnumMonth::mois().size(), mois.size());
     for (qsizetype i = 0; i < mois.size(); ++i) {
-        const QString &unMois = CritereEnumMonth::mois().at(i);
+        const QString unMois = CritereEnumMonth::mois().at(i);
         QTest::addRow("mois %s", qPrintable(unMois))
             << Fixtures::MoisInscription << unMois << mois.at(i);
     }
