@@ -1,4 +1,5 @@
 #include <searchcore/querytolanguage.h>
+#include "valeurs_p.h"
 
 #include <searchcore/criterebooleen.h>
 #include <searchcore/criterechaine.h>
@@ -553,30 +554,8 @@ QString nonReconnue(const QVariant &valeur)
     return QueryToLanguage::tr("la valeur non reconnue %1").arg(brut(valeur));
 }
 
-bool renseignee(const QVariant &valeur)
-{
-    if (!valeur.isValid() || valeur.isNull())
-        return false;
-    switch (valeur.metaType().id()) {
-    case QMetaType::QDate:
-        return valeur.toDate().isValid();
-    case QMetaType::QTime:
-        return valeur.toTime().isValid();
-    case QMetaType::QDateTime:
-        // A local time that a change to summer time skips (2 h 30 on the
-        // night it jumps to 3 h) is not a valid QDateTime, but still names
-        // its day and its time, and the search keeps it.
-        return valeur.toDateTime().date().isValid();
-    default:
-        return !valeur.toString().isEmpty();
-    }
-}
-
-bool estFlottant(const QVariant &valeur)
-{
-    const int type = valeur.metaType().id();
-    return type == QMetaType::Double || type == QMetaType::Float;
-}
+using Valeurs::estFlottant;
+using Valeurs::renseignee;
 
 QString valeurEntiere(const QVariant &valeur)
 {

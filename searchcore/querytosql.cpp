@@ -1,4 +1,5 @@
 #include <searchcore/querytosql.h>
+#include "valeurs_p.h"
 
 #include <searchcore/criterebooleen.h>
 #include <searchcore/criterechaine.h>
@@ -158,28 +159,8 @@ QString heureIso(const QTime &heure)
     return heure.toString(QStringLiteral("HH:mm:ss"));
 }
 
-bool renseignee(const QVariant &valeur)
-{
-    if (!valeur.isValid() || valeur.isNull())
-        return false;
-    switch (valeur.metaType().id()) {
-    case QMetaType::QDate:
-        return valeur.toDate().isValid();
-    case QMetaType::QTime:
-        return valeur.toTime().isValid();
-    case QMetaType::QDateTime:
-        // A local time that summer time skips still names its day and time.
-        return valeur.toDateTime().date().isValid();
-    default:
-        return !valeur.toString().isEmpty();
-    }
-}
-
-bool estFlottant(const QVariant &valeur)
-{
-    const int type = valeur.metaType().id();
-    return type == QMetaType::Double || type == QMetaType::Float;
-}
+using Valeurs::estFlottant;
+using Valeurs::renseignee;
 
 /// The name of a field in a message.
 QString nomChamp(const FieldDescriptor &champ)
