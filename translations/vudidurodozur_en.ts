@@ -163,6 +163,168 @@
     </message>
 </context>
 <context>
+    <name>StrategieEnregistrementSql</name>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="139"/>
+        <source>dd/MM/yyyy &apos;à&apos; HH:mm</source>
+        <extracomment>How the time of a save is written in messages, in local time (QDateTime::toString()).</extracomment>
+        <translation>dd/MM/yyyy &apos;at&apos; HH:mm</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="144"/>
+        <source>La recherche « %1 » n&apos;est pas dans la base : votre version n&apos;a pas été enregistrée. Utilisez « Enregistrer Sous » pour la garder.</source>
+        <translation>The search “%1” is not in the database: your version was not saved. Use “Save As” to keep it.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="218"/>
+        <source>La connexion « %1 » à la base appartient à un autre fil d&apos;exécution : elle ne sert que dans celui qui l&apos;a ouverte.</source>
+        <translation>The database connection “%1” belongs to another thread: it can only be used in the one that opened it.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="221"/>
+        <source>Aucune connexion à une base ne s&apos;appelle « %1 ».</source>
+        <translation>No database connection is named “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="228"/>
+        <source>La connexion « %1 » à la base n&apos;est pas ouverte.</source>
+        <translation>The database connection “%1” is not open.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="230"/>
+        <source>La connexion « %1 » à la base n&apos;est pas ouverte : %2</source>
+        <translation>The database connection “%1” is not open: %2</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="236"/>
+        <source>Le pilote « %1 » n&apos;est pas pris en charge : les recherches s&apos;enregistrent dans SQLite (QSQLITE) ou PostgreSQL (QPSQL).</source>
+        <translation>The driver “%1” is not supported: searches are saved in SQLite (QSQLITE) or PostgreSQL (QPSQL).</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="372"/>
+        <source>Les recherches enregistrées de la base ne peuvent pas être préparées : %1</source>
+        <translation>The saved searches of the database cannot be prepared: %1</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="424"/>
+        <source>La base contient des recherches enregistrées au format %1, plus récent que celui que connaît cette version de la bibliothèque (%2) : mettez-la à jour pour les ouvrir.</source>
+        <translation>The database holds searches saved in format %1, newer than the one this version of the library knows (%2): update it to open them.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="433"/>
+        <source>La base contient des recherches enregistrées au format %1, qui n&apos;existe pas.</source>
+        <translation>The database holds searches saved in format %1, which does not exist.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="451"/>
+        <source>Enregistrement refusé</source>
+        <translation>Save refused</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="460"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="556"/>
+        <source>La recherche « %1 » n&apos;a pas été enregistrée : %2</source>
+        <translation>The search “%1” was not saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="461"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="475"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="559"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="580"/>
+        <source>Enregistrement impossible</source>
+        <translation>Cannot save</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="474"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="577"/>
+        <source>La recherche « %1 » ne peut pas être enregistrée : %2</source>
+        <translation>The search “%1” cannot be saved: %2</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="490"/>
+        <source>La recherche « %1 » n&apos;a pas été ouverte à ce poste depuis la base : votre version n&apos;a pas été enregistrée. Utilisez « Enregistrer Sous » pour la garder.</source>
+        <translation>The search “%1” was not opened from the database at this desk: your version was not saved. Use “Save As” to keep it.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="538"/>
+        <source>La recherche « %1 » a été supprimée au poste « %2 » le %3 depuis que vous l&apos;avez ouverte : votre version n&apos;a pas été enregistrée. Utilisez « Enregistrer Sous » pour la garder.</source>
+        <translation>The search “%1” was deleted at desk “%2” on %3 since you opened it: your version was not saved. Use “Save As” to keep it.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="544"/>
+        <source>La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l&apos;avez ouverte : votre version n&apos;a pas été enregistrée. Utilisez « Enregistrer Sous » pour garder les deux.</source>
+        <translation>The search “%1” was changed at desk “%2” on %3 since you opened it: your version was not saved. Use “Save As” to keep both.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="634"/>
+        <source>Les recherches enregistrées ne peuvent pas être listées : %1</source>
+        <translation>The saved searches cannot be listed: %1</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="663"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="698"/>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="807"/>
+        <source>La recherche « %1 » ne peut pas être lue : %2</source>
+        <translation>The search “%1” cannot be read: %2</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="668"/>
+        <source>Aucune recherche enregistrée n&apos;a l&apos;identifiant « %1 ».</source>
+        <translation>No saved search has the identifier “%1”.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="672"/>
+        <source>La recherche « %1 » a été supprimée au poste « %2 » le %3.</source>
+        <translation>The search “%1” was deleted at desk “%2” on %3.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="679"/>
+        <source>La recherche « %1 » n&apos;est pas lue : son document de %2 octets dépasse la limite de %3 octets.</source>
+        <translation>The search “%1” is not read: its document of %2 bytes exceeds the limit of %3 bytes.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="715"/>
+        <source>Suppression refusée</source>
+        <translation>Delete refused</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="724"/>
+        <source>La recherche « %1 » n&apos;a pas été supprimée : %2</source>
+        <translation>The search “%1” was not deleted: %2</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="725"/>
+        <source>Suppression impossible</source>
+        <translation>Cannot delete</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="734"/>
+        <source>Aucune recherche enregistrée n&apos;a l&apos;identifiant « %1 » : rien n&apos;a été supprimé.</source>
+        <translation>No saved search has the identifier “%1”: nothing was deleted.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="747"/>
+        <source>La recherche « %1 » n&apos;a pas été ouverte à ce poste depuis la base : elle n&apos;a pas été supprimée.</source>
+        <translation>The search “%1” was not opened from the database at this desk: it was not deleted.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="789"/>
+        <source>La recherche « %1 » a déjà été supprimée au poste « %2 » le %3.</source>
+        <translation>The search “%1” was already deleted at desk “%2” on %3.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="793"/>
+        <source>La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l&apos;avez ouverte : elle n&apos;a pas été supprimée.</source>
+        <translation>The search “%1” was changed at desk “%2” on %3 since you opened it: it was not deleted.</translation>
+    </message>
+    <message>
+        <location filename="../vudidurodozur/srcgui/strategieenregistrementsql.cpp" line="820"/>
+        <source>%1 : %2</source>
+        <extracomment>A file that could not be imported, and why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>WidgetCritereBooleen</name>
     <message>
         <location filename="../vudidurodozur/srcgui/widgetcriterebooleen.ui" line="14"/>
@@ -1405,76 +1567,76 @@ p, li { white-space: pre-wrap; }
         <translation>More actions</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="371"/>
         <source>Recherche modifiée</source>
         <translation>Search Modified</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="361"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="371"/>
         <source>La recherche a été modifiée. Voulez-vous l&apos;enregistrer?</source>
         <translation>The search has been modified. Do you want to save it?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="379"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="389"/>
         <source>Suppression d&apos;une recherche</source>
         <translation>Delete a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="380"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="390"/>
         <source>Confirmez-vous la suppression de la recherche?</source>
         <translation>Do you confirm the deletion of the search?</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="400"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="410"/>
         <source>Nom du fichier d&apos;export</source>
         <translation>Export File Name</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="406"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="416"/>
         <source>Export d&apos;une recherche</source>
         <translation>Export a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="407"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="417"/>
         <source>L&apos;exportation vers le fichier &apos;%1&apos; a échoué : %2</source>
         <translation>Exporting to the file &apos;%1&apos; failed: %2</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="415"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="425"/>
         <source>Nom du fichier à importer</source>
         <translation>File to Import</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="422"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="440"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="447"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="432"/>
         <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="450"/>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="454"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="457"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="460"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="464"/>
         <source>Import d&apos;une recherche</source>
         <translation>Import a Search</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="423"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="433"/>
         <source>%1 L&apos;importation s&apos;arrête à ce fichier.</source>
         <translation>%1 The import stops at this file.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="440"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="450"/>
         <source>L&apos;importation du fichier a échoué</source>
         <translation>Importing the file failed.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="448"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="458"/>
         <source>La stratégie d&apos;enregistrement n&apos;est pas définie</source>
         <translation>The storage strategy is not set.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="451"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="461"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a réussi</source>
         <translation>The file &apos;%1&apos; was imported successfully.</translation>
     </message>
     <message>
-        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="455"/>
+        <location filename="../vudidurodozur/srcgui/widgetrechercheavance.cpp" line="465"/>
         <source>L&apos;importation du fichier &apos;%1&apos; a échoué</source>
         <translation>Importing the file &apos;%1&apos; failed.</translation>
     </message>
