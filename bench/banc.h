@@ -6,6 +6,7 @@
 // table. Internal to bench/.
 
 #include <QtCore/QByteArray>
+#include <QtCore/QList>
 #include <QtCore/QString>
 
 #include <functional>
@@ -36,6 +37,15 @@ QStringList valeursEnumeration();
  * range or list, absolute or relative date) as @p n runs.
  */
 CritereRecherche *feuille(const FieldDescriptor *champ, int n);
+
+/**
+ * A stored search, number @p n, over @p g's fields: 5 to 20 leaves (banc::feuille(),
+ * over the fields in turn from a place of its own), a third of them in an OR
+ * group from 8 leaves up; every field listed for display, 2 to 6 of them
+ * checked, the checked ones listed for sorting, 1 or 2 of them sorted on.
+ */
+std::unique_ptr<QuerySearch> rechercheEnregistree(const GestionnaireChampsRecherches &g,
+                                                   const QList<FieldDescriptor *> &champs, int n);
 
 /// Counts the leaves of each kind in a tree, to prove that a document holds them all.
 struct Composition

@@ -37,83 +37,6 @@ namespace {
 
 constexpr int NombreRecherches = 1000;
 
-/// A small deterministic generator: the same searches at every run.
-class Hasard
-{
-public:
-    explicit Hasard(quint32 graine)
-        : mEtat(graine)
-    {
-    }
-    /// A number from @p min to @p max, both included.
-    int entre(int min, int max)
-    {
-        mEtat = mEtat * 1664525u + 1013904223u;
-        return min + int((mEtat >> 8) % quint32(max - min + 1));
-    }
-
-private:
-    quint32 mEtat;
-};
-
-const QStringList Themes = {
-    QStringLiteral("Relance des abonnés"),      QStringLiteral("Adhérents assidus"),
-    QStringLiteral("Certificats à renouveler"), QStringLiteral("Nouveaux inscrits"),
-    QStringLiteral("Créneaux du soir"),         QStringLiteral("Compétiteurs"),
-    QStringLiteral("Fins d'abonnement"),        QStringLiteral("Publipostage « rentrée »"),
-};
-
-/**
- * Search number @p n over @p g's fields: 5 to 20 leaves (banc::feuille(),
- * over the fields in turn from a place of its own), a third of them in an OR
- * group from 8 leaves up; every field listed for display, 2 to 6 of them
- * checked, the checked ones listed for sorting, 1 or 2 of them sorted on.
- */
-std::unique_ptr<QuerySearch> recherche(const GestionnaireChampsRecherches &g,
-                                       const QList<FieldDescriptor *> &champs, int n)
-{
-    Hasard hasard(quint32(n) * 2654435761u + 7u);
-    const QString nom = QStringLiteral("%1 n° %2").arg(Themes.at(n % Themes.size())).arg(n + 1);
-    const QString description
-        = QStringLiteral("Recherche %1, préparée pour le secrétariat.\nÀ relancer chaque mois.")
-              .arg(n + 1);
-    std::unique_ptr<QuerySearch> r(g.instancierQuery(nom, description, QString()));
-
-    QList<ActivableField> affiches;
-    QList<OrderedField> tri;
-    const int coches = hasard.entre(2, 6);
-    const int premier = hasard.entre(0, int(champs.size()) - 1);
-    int tries = hasard.entre(1, 2);
-    for (int i = 0; i < champs.size(); ++i) {
-        const bool coche = (i - premier + int(champs.size())) % int(champs.size()) < coches;
-        affiches.append(ActivableField(champs.at(i), coche));
-        if (coche) {
-            tri.append(OrderedField(champs.at(i), tries > 0, i % 2 == 0));
-            --tries;
-        }
-    }
-    r->setRequestedFields(affiches);
-    r->setOrderedField(tri);
-
-    const int feuilles = hasard.entre(5, 20);
-    const int depart = hasard.entre(0, int(champs.size()) - 1);
-    auto *racine = new CritereOperateur;
-    CritereOperateur *groupe = nullptr;
-    if (feuilles >= 8) {
-        groupe = new CritereOperateur;
-        groupe->setOperateur(CritereOperateur::Ou);
-    }
-    for (int f = 0; f < feuilles; ++f) {
-        const FieldDescriptor *champ = champs.at((depart + f) % champs.size());
-        CritereRecherche *c = feuille(champ, n + f * 3);
-        (groupe && f % 3 == 2 ? groupe : racine)->appendCritere(c);
-    }
-    if (groupe)
-        racine->appendCritere(groupe);
-    r->setSearch(racine);
-    return r;
-}
-
 /// The stored searches, as the strategy lists them: name to path.
 struct Depot
 {
@@ -133,7 +56,7 @@ std::unique_ptr<Depot> depot(GestionnaireChampsRecherches &g)
     const QList<FieldDescriptor *> champs = g.getLesDescripteursChamps().values();
     const QDir dossier(d->dossier.path());
     for (int n = 0; n < NombreRecherches; ++n) {
-        const std::unique_ptr<QuerySearch> r = recherche(g, champs, n);
+        const std::unique_ptr<QuerySearch> r = rechercheEnregistree(g, champs, n);
         d->composition.compter(r->critere());
         const QString chemin = dossier.absoluteFilePath(
             QStringLiteral("recherche-%1.qse").arg(n, 4, 10, QLatin1Char('0')));

@@ -9,12 +9,14 @@
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/strategieenregistrementsql.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 
 #include <searchcore/critereenum.h>
 #include <searchcore/fielddescriptor.h>
 #include <searchcore/gestionnairechampsrecherches.h>
 #include <searchcore/querysearch.h>
+#include <searchcore/querystreamreader.h>
 
 #include <QtCore/QCommandLineParser>
 #include <QtCore/QDate>
@@ -25,11 +27,14 @@
 #include <QtCore/QLocale>
 #include <QtCore/QRegularExpression>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QFont>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtSql/QSqlError>
+#include <QtSql/QSqlQuery>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QSplitter>
@@ -120,12 +125,24 @@ FenetreClub *Demarrage::demarrer(const QStringList &arguments)
         return nullptr;
     if (!preparerBase())
         return nullptr;
+    if (!preparerStockage())
+        return nullptr;
+    importer();
 
     mRechercheParDefaut.reset(RecherchesClub::rechercheParDefaut(*mChamps));
-    mStrategie = std::make_unique<StrategieEnregistrementFichier>(mRepertoire, *mChamps);
-    mFenetre = std::make_unique<FenetreClub>(*mChamps, *mStrategie, mRechercheParDefaut.get());
+    mFenetre = std::make_unique<FenetreClub>(*mChamps, *stockage(), mRechercheParDefaut.get());
     mFenetre->setBase(mBase.get());
-    if (!mExemplesInstalles.isEmpty())
+    // Another desk's save met on saving is told over the window.
+    if (mStrategieSql)
+        mStrategieSql->setFenetre(mFenetre.get());
+    if (!mRepertoireImport.isEmpty())
+        mFenetre->signalerEvenement(
+            mEchecsImport.isEmpty()
+                ? tr("Recherches importées : %1").arg(mImportees)
+                : tr("Recherches importées : %1, fichiers non importés : %2")
+                      .arg(mImportees)
+                      .arg(mEchecsImport.size()));
+    else if (!mExemplesInstalles.isEmpty())
         mFenetre->signalerEvenement(tr("Recherches d'exemple installées"));
     mStatut = Succes;
     return mFenetre.get();
@@ -155,7 +172,17 @@ bool Demarrage::analyser(const QStringList &arguments)
            "variable d'environnement %1.")
             .arg(BaseClub::variableMotDePasse()),
         tr("description"));
-    analyseur.addOptions({champs, capture, scene, langue, base});
+    const QCommandLineOption poste(
+        QStringLiteral("poste"),
+        tr("Le nom de ce poste dans les recherches qu'il enregistre dans la base (par défaut le "
+           "nom de la machine)."),
+        tr("nom"));
+    const QCommandLineOption import(
+        QStringLiteral("importer"),
+        tr("Range chaque fichier .qse du répertoire parmi les recherches, comme une nouvelle "
+           "recherche ; les fichiers restent en place."),
+        tr("répertoire"));
+    analyseur.addOptions({champs, capture, scene, langue, base, poste, import});
     if (!analyseur.parse(arguments)) {
         ecrireErreur(analyseur.errorText());
         arreter(ErreurLigneCommande);
@@ -191,6 +218,21 @@ bool Demarrage::analyser(const QStringList &arguments)
     if (analyseur.isSet(base) && !BaseClub::analyser(mDescriptionBase, nullptr, &raison)) {
         // The reason never repeats the description: a password typed there stays unseen.
         ecrireErreur(tr("Description de base invalide (--database) : %1").arg(raison));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    mPoste = analyseur.isSet(poste) ? analyseur.value(poste).trimmed() : QSysInfo::machineHostName();
+    if (analyseur.isSet(poste) && mPoste.isEmpty()) {
+        ecrireErreur(tr("Le nom du poste (--poste) ne peut pas être vide."));
+        arreter(ErreurLigneCommande);
+        return false;
+    }
+    if (mPoste.isEmpty())
+        mPoste = tr("Accueil");
+    mRepertoireImport = analyseur.value(import);
+    if (analyseur.isSet(import) && !QFileInfo(mRepertoireImport).isDir()) {
+        ecrireErreur(tr("Le répertoire à importer (--importer) n'existe pas : %1")
+                         .arg(QDir::toNativeSeparators(mRepertoireImport)));
         arreter(ErreurLigneCommande);
         return false;
     }
@@ -289,8 +331,16 @@ void Demarrage::enregistrerEnumerations()
     }
 }
 
+bool Demarrage::recherchesDansLaBase() const
+{
+    return !mDescriptionBase.isEmpty() && !modeCapture();
+}
+
 bool Demarrage::preparerRepertoire()
 {
+    // The searches in the database need no directory.
+    if (recherchesDansLaBase())
+        return true;
     QString base;
     if (modeCapture()) {
         mTemporaire = std::make_unique<QTemporaryDir>();
@@ -364,6 +414,144 @@ bool Demarrage::preparerBase()
     return false;
 }
 
+bool Demarrage::preparerStockage()
+{
+    if (!recherchesDansLaBase()) {
+        mStrategie = std::make_unique<StrategieEnregistrementFichier>(mRepertoire, *mChamps);
+        return true;
+    }
+    mStrategieSql = std::make_unique<StrategieEnregistrementSql>(mBase->base().connectionName(),
+                                                                 mPoste, *mChamps);
+    if (mStrategieSql->preparer()) {
+        installerExemplesDansLaBase();
+        return true;
+    }
+    const QString raison = mStrategieSql->erreur();
+    const QString libelle = mBase->libelle();
+    mStrategieSql.reset();
+    mBase.reset();
+    QMessageBox::critical(
+        nullptr, tr("Base du club"),
+        tr("Les recherches ne peuvent pas être gardées dans la base du club « %1 ».\n\n%2")
+            .arg(libelle, raison));
+    arreter(ErreurBase);
+    return false;
+}
+
+void Demarrage::installerExemplesDansLaBase()
+{
+    // Each sample comes once into a database: its file name marks it in
+    // tableExemples() before it is stored, so that of two desks starting
+    // at once only one stores it, and a sample the desks deleted does not
+    // come back. A search of the sample's name already there is kept.
+    const QSqlDatabase base = mBase->base();
+    QStringList erreurs;
+    QSqlQuery table(base);
+    if (!table.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (FICHIER VARCHAR(200) PRIMARY KEY)")
+                        .arg(tableExemples()))) {
+        erreurs.append(table.lastError().text());
+    } else {
+        const auto executer = [&base](const char *instruction, const QString &fichier) {
+            QSqlQuery requete(base);
+            requete.prepare(QString::fromLatin1(instruction).arg(tableExemples()));
+            requete.addBindValue(fichier);
+            requete.exec();
+            return requete;
+        };
+        const auto marque = [&](const QString &fichier) {
+            QSqlQuery requete = executer("SELECT 1 FROM %1 WHERE FICHIER = ?", fichier);
+            return requete.isActive() && requete.next();
+        };
+        const QHash<QString, QString> presentes = mStrategieSql->listerRecherches();
+        // The failures are told once, together, below.
+        mStrategieSql->setSignalement([](const QString &, const QString &) {});
+        for (const RecherchesClub::Exemple &exemple : RecherchesClub::exemples(*mChamps)) {
+            if (marque(exemple.fichier))
+                continue;
+            const QSqlQuery marquage
+                = executer("INSERT INTO %1 (FICHIER) VALUES (?)", exemple.fichier);
+            if (!marquage.isActive()) {
+                // Another desk marked it in the meantime, or the database refuses.
+                if (!marque(exemple.fichier))
+                    erreurs.append(tr("%1 : %2").arg(exemple.recherche->getNom(),
+                                                     marquage.lastError().text()));
+                continue;
+            }
+            if (presentes.contains(exemple.recherche->getNom()))
+                continue;
+            if (mStrategieSql->enregistrerQuery(*exemple.recherche)) {
+                mExemplesInstalles.append(exemple.recherche->getId());
+            } else {
+                erreurs.append(
+                    tr("%1 : %2").arg(exemple.recherche->getNom(), mStrategieSql->erreur()));
+                // A later start tries again.
+                executer("DELETE FROM %1 WHERE FICHIER = ?", exemple.fichier);
+            }
+        }
+        mStrategieSql->setSignalement({});
+    }
+    if (!erreurs.isEmpty()) {
+        // The demo runs without them: report, do not stop.
+        QMessageBox::warning(nullptr, tr("Recherches d'exemple"),
+                             tr("Des recherches d'exemple n'ont pas pu être installées :\n%1")
+                                 .arg(erreurs.join(QLatin1Char('\n'))));
+    }
+}
+
+void Demarrage::importer()
+{
+    if (mRepertoireImport.isEmpty())
+        return;
+    if (mStrategieSql) {
+        const StrategieEnregistrementSql::Import import
+            = mStrategieSql->importerRepertoire(mRepertoireImport);
+        mImportees = import.importees;
+        mEchecsImport = import.echecs;
+    } else {
+        importerFichiers();
+    }
+    for (const QString &ligne : mEchecsImport)
+        ecrireErreur(ligne);
+}
+
+void Demarrage::importerFichiers()
+{
+    const QDir source(mRepertoireImport);
+    const QDir cible(mRepertoire);
+    // The searches directory itself holds nothing new.
+    if (source.canonicalPath() == cible.canonicalPath())
+        return;
+    const QStringList noms = source.entryList({QStringLiteral("*.qse")}, QDir::Files, QDir::Name);
+    for (const QString &nom : noms) {
+        const QString chemin = source.absoluteFilePath(nom);
+        QString raison;
+        std::unique_ptr<QuerySearch> recherche;
+        QFile fichier(chemin);
+        if (fichier.open(QIODevice::ReadOnly)) {
+            QueryStreamReader lecteur(&fichier);
+            recherche.reset(lecteur.readQuery(*mChamps));
+            if (!recherche)
+                raison = lecteur.errorString();
+        } else {
+            raison = fichier.errorString();
+        }
+        if (recherche) {
+            // A new search: under the file's name, or a free one beside it.
+            QString destination = cible.filePath(nom);
+            for (int n = 2; QFileInfo::exists(destination); ++n)
+                destination = cible.filePath(
+                    QStringLiteral("%1-%2.qse").arg(QFileInfo(nom).completeBaseName()).arg(n));
+            recherche->setId(destination);
+            if (StrategieEnregistrementFichier::ecrire(*recherche, destination, &raison)) {
+                ++mImportees;
+                continue;
+            }
+        }
+        //: A file that could not be imported, and why.
+        mEchecsImport.append(tr("%1 : %2").arg(nom, raison));
+    }
+}
+
 void Demarrage::arreter(int statut)
 {
     mStatut = statut;
@@ -398,8 +586,8 @@ int Demarrage::capturer()
     // Taller when the results are the subject.
     fenetre.resize(1100, mScene == sSceneResultats ? 1020 : 900);
     const auto ouvrir = [&](const QString &nom) {
-        const QString id = mStrategie->listerRecherches().value(nom);
-        if (QuerySearch *recherche = id.isEmpty() ? nullptr : mStrategie->query(id))
+        const QString id = stockage()->listerRecherches().value(nom);
+        if (QuerySearch *recherche = id.isEmpty() ? nullptr : stockage()->query(id))
             recherches.setQuery(recherche,
                                 recherche->readOnly() ? WidgetRechercheAvance::RechercheLectureSeule
                                                       : WidgetRechercheAvance::RechercheOuverte);
@@ -480,9 +668,26 @@ GestionnaireChampsRecherches &Demarrage::gestionnaire() const
     return *mChamps;
 }
 
+IStrategieEnregistrement *Demarrage::stockage() const
+{
+    if (mStrategieSql)
+        return mStrategieSql.get();
+    return mStrategie.get();
+}
+
 StrategieEnregistrementFichier *Demarrage::strategie() const
 {
     return mStrategie.get();
+}
+
+StrategieEnregistrementSql *Demarrage::strategieSql() const
+{
+    return mStrategieSql.get();
+}
+
+QString Demarrage::poste() const
+{
+    return mPoste;
 }
 
 QString Demarrage::fichierChamps() const
@@ -503,6 +708,21 @@ QStringList Demarrage::exemplesInstalles() const
 QString Demarrage::nomMarqueurExemples()
 {
     return QStringLiteral(".exemples-installes");
+}
+
+QString Demarrage::tableExemples()
+{
+    return QStringLiteral("DEMO_EXEMPLES_INSTALLES");
+}
+
+int Demarrage::importees() const
+{
+    return mImportees;
+}
+
+QStringList Demarrage::echecsImport() const
+{
+    return mEchecsImport;
 }
 
 QString Demarrage::fichierBase() const

@@ -11,10 +11,12 @@
 class BaseClub;
 class FenetreClub;
 class GestionnaireChampsRecherches;
+class IStrategieEnregistrement;
 class QTemporaryDir;
 class QTranslator;
 class QuerySearch;
 class StrategieEnregistrementFichier;
+class StrategieEnregistrementSql;
 
 /**
  * The demo's start-up, kept out of main() so that a test can run it
@@ -29,7 +31,17 @@ class StrategieEnregistrementFichier;
  *   --database DESC     the club's database, described as BaseClub reads it
  *                       ("QPSQL:host=/tmp/sock;dbname=club;user=club"); the
  *                       password, if any, comes from the environment variable
- *                       VUDIDURODOZUR_DB_PASSWORD, never from the command line
+ *                       VUDIDURODOZUR_DB_PASSWORD, never from the command line.
+ *                       The searches are then kept in that database too
+ *                       (StrategieEnregistrementSql), so that every desk
+ *                       working on it shares them
+ *   --poste NOM         the desk's name in the searches it saves to the
+ *                       database (default: the machine's host name)
+ *   --importer DIR      stores every ".qse" file of DIR (not below it) as a
+ *                       new search, in the database or the searches
+ *                       directory; each file that cannot be read or stored
+ *                       gives a line on the standard error output, and the
+ *                       demo goes on. The files stay where they are
  *   --lang LANGUE       "en" or "fr": the language of the texts. Without it,
  *                       the user's language (QLocale(), the system's unless
  *                       the host set a default): English when it is English,
@@ -39,6 +51,11 @@ class StrategieEnregistrementFichier;
  * translations searchcore_en, tbqexceptions_en, vudidurodozur_en and
  * demo_en (see repertoiresTraductions()); in French, Qt's own qtbase_fr
  * when Qt has it. The translations are removed with this object.
+ *
+ * Where the searches are kept: with --database, in that database (a
+ * screenshot excepted, which never touches the user's searches), else in
+ * the searches directory (repertoireRecherches()). stockage() is the store
+ * the window uses either way.
  *
  * The object owns everything the window uses (field manager, storage
  * strategy, default search) and the window itself, which it destroys
@@ -53,10 +70,11 @@ public:
     enum Statut {
         Succes = 0,
         ErreurChamps = 1, ///< the fields file is missing, broken or has no field
-        ErreurLigneCommande = 2, ///< unknown option, missing value, unknown scene, bad --database
+        ErreurLigneCommande = 2, ///< unknown option, missing value, unknown scene, bad --database,
+                                 ///< --importer of a directory that does not exist
         ErreurRepertoire = 3, ///< the searches directory cannot be created
         ErreurCapture = 4, ///< the screenshot could not be written
-        ErreurBase = 5, ///< the database cannot be opened, or its data made
+        ErreurBase = 5, ///< the database cannot be opened, its data made, or its searches kept
     };
 
     Demarrage();
@@ -77,8 +95,11 @@ public:
      * fields file, gives every field-defined enumeration ("FILTRAGE_ENUM(<nom>)"
      * without editor) the enumeration editor, prepares the searches
      * directory (installing the sample searches the first time), opens the
-     * club's database (see fichierBase()), and builds the window, which
-     * runs the search being edited on it.
+     * club's database (see fichierBase()), with --database keeps the
+     * searches there (the sample searches installed into it the first
+     * time, see tableExemples()), imports the files of
+     * --importer, and builds the window, which runs the search being edited
+     * on the database.
      *
      * The database: the one --database describes; else, for a screenshot,
      * an SQLite database in memory; else the SQLite file fichierBase().
@@ -91,7 +112,8 @@ public:
      * when the demo must stop: statut() then gives the exit status (Succes
      * after --help). A fields file that cannot be used, a searches
      * directory that cannot be made, or a database that cannot be opened or
-     * filled, is reported first in a critical message box that names it;
+     * filled, or that cannot keep the searches, is reported first in a
+     * critical message box that names it;
      * the demo never starts without fields or database. A --database that
      * is not a valid description is a command-line error: its reason goes
      * to the standard error output, and nothing is opened.
@@ -125,20 +147,41 @@ public:
 
     FenetreClub *fenetre() const;
     GestionnaireChampsRecherches &gestionnaire() const;
+    /// Where the window keeps its searches: strategieSql() or strategie().
+    IStrategieEnregistrement *stockage() const;
+    /// The searches directory's strategy; null when the searches are in the database.
     StrategieEnregistrementFichier *strategie() const;
+    /// The database's strategy (--database); null when the searches are files.
+    StrategieEnregistrementSql *strategieSql() const;
+    /// The desk's name the database's strategy writes (--poste, else the host name).
+    QString poste() const;
     /// The fields file used (":/demo/champs-club.xml" by default).
     QString fichierChamps() const;
     /**
      * Where the searches are stored: "recherches" in the application's
      * data location, or in a temporary directory when taking a screenshot,
-     * so that screenshots never touch the user's searches.
+     * so that screenshots never touch the user's searches. Empty when they
+     * are kept in the database.
      */
     QString repertoireRecherches() const;
-    /// The sample files this start-up wrote.
+    /// The samples this start-up stored: the files written, or the
+    /// identifiers of the searches stored in the database.
     QStringList exemplesInstalles() const;
 
     /// The file, in the searches directory, that records that the samples were installed.
     static QString nomMarqueurExemples();
+    /**
+     * The table, in the club's database, that records which samples were
+     * installed there (one row per sample file name): a sample comes into
+     * a database once, so that one the desks deleted does not come back.
+     */
+    static QString tableExemples();
+
+    /// How many searches --importer stored.
+    int importees() const;
+    /// The lines --importer wrote to the standard error output, one per
+    /// file not imported: its name and why.
+    QStringList echecsImport() const;
 
     /**
      * The SQLite file of the club's database when no --database is given:
@@ -161,6 +204,12 @@ private:
     void enregistrerEnumerations();
     bool preparerRepertoire();
     bool preparerBase();
+    /// Whether the searches are kept in the club's database: --database, but no screenshot.
+    bool recherchesDansLaBase() const;
+    bool preparerStockage();
+    void installerExemplesDansLaBase();
+    void importer();
+    void importerFichiers();
     void arreter(int statut);
 
     std::vector<std::unique_ptr<QTranslator>> mTraductions;
@@ -170,12 +219,18 @@ private:
     std::unique_ptr<QTemporaryDir> mTemporaire;
     // Before the window, which queries it: destroyed after it.
     std::unique_ptr<BaseClub> mBase;
+    // Over mBase's connection: destroyed before it, after the window.
+    std::unique_ptr<StrategieEnregistrementSql> mStrategieSql;
     std::unique_ptr<FenetreClub> mFenetre;
     int mStatut = Succes;
     QString mFichierChamps;
     QString mCapture;
     QString mScene;
     QString mDescriptionBase;
+    QString mPoste;
+    QString mRepertoireImport;
+    int mImportees = 0;
+    QStringList mEchecsImport;
     QString mFichierBase;
     bool mBaseCreee = false;
     QString mLangue;

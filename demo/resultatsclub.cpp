@@ -198,6 +198,14 @@ void ResultatsClub::executer(QuerySearch *recherche)
     }
     mModele->setColonnes(*recherche);
     mModele->setQuery(std::move(lignes));
+    // On SQLite a statement still being read keeps the whole file locked
+    // for reading, and a save from another connection (another desk on the
+    // same file, saving a search) then waits for it and fails: the rows, a
+    // club's members at most, are read at once.
+    if (mBase->dialecte() == QueryToSql::SQLite) {
+        while (mModele->canFetchMore())
+            mModele->fetchMore();
+    }
     if (mModele->lastError().isValid()) {
         echouer(mModele->lastError().text());
         return;

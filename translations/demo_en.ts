@@ -47,98 +47,143 @@
 <context>
     <name>Demarrage</name>
     <message>
-        <location filename="../demo/demarrage.cpp" line="129"/>
+        <location filename="../demo/demarrage.cpp" line="141"/>
+        <source>Recherches importées : %1</source>
+        <translation>Searches imported: %1</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="142"/>
+        <source>Recherches importées : %1, fichiers non importés : %2</source>
+        <translation>Searches imported: %1, files not imported: %2</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="146"/>
         <source>Recherches d&apos;exemple installées</source>
         <translation>Sample searches installed</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="137"/>
+        <location filename="../demo/demarrage.cpp" line="154"/>
         <source>Recherches avancées sur les adhérents d&apos;un club.</source>
         <translation>Advanced searches over the members of a club.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="140"/>
+        <location filename="../demo/demarrage.cpp" line="157"/>
         <source>Le fichier des champs à utiliser.</source>
         <translation>The fields file to use.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="140"/>
-        <location filename="../demo/demarrage.cpp" line="143"/>
+        <location filename="../demo/demarrage.cpp" line="157"/>
+        <location filename="../demo/demarrage.cpp" line="160"/>
         <source>fichier</source>
         <translation>file</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="142"/>
+        <location filename="../demo/demarrage.cpp" line="159"/>
         <source>Enregistre une image de la fenêtre (PNG) et quitte.</source>
         <translation>Saves a picture of the window (PNG) and quits.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="146"/>
+        <location filename="../demo/demarrage.cpp" line="163"/>
         <source>scène</source>
         <translation>scene</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="146"/>
+        <location filename="../demo/demarrage.cpp" line="163"/>
         <source>Ce que montre l&apos;image : ouverte, vide, nouvelle, dialogue ou resultats.</source>
         <translation>What the picture shows: ouverte, vide, nouvelle, dialogue or resultats.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="150"/>
+        <location filename="../demo/demarrage.cpp" line="167"/>
         <source>La langue des textes : en ou fr (par défaut celle de l&apos;utilisateur).</source>
         <translation>The language of the texts: en or fr (by default the user&apos;s).</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="150"/>
+        <location filename="../demo/demarrage.cpp" line="167"/>
         <source>langue</source>
         <translation>language</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="153"/>
+        <location filename="../demo/demarrage.cpp" line="170"/>
         <source>La base du club, PILOTE:clé=valeur;… (par exemple QPSQL:host=/tmp;port=5432;dbname=club;user=club) ; le mot de passe vient de la variable d&apos;environnement %1.</source>
         <translation>The club&apos;s database, DRIVER:key=value;… (for example QPSQL:host=/tmp;port=5432;dbname=club;user=club); the password comes from the environment variable %1.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="157"/>
+        <location filename="../demo/demarrage.cpp" line="174"/>
         <source>description</source>
         <translation>description</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="170"/>
+        <location filename="../demo/demarrage.cpp" line="177"/>
+        <source>Le nom de ce poste dans les recherches qu&apos;il enregistre dans la base (par défaut le nom de la machine).</source>
+        <translation>This desk&apos;s name in the searches it saves to the database (default: the machine&apos;s name).</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="179"/>
+        <source>nom</source>
+        <translation>name</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="182"/>
+        <source>Range chaque fichier .qse du répertoire parmi les recherches, comme une nouvelle recherche ; les fichiers restent en place.</source>
+        <translation>Stores every .qse file of the directory among the searches, as a new search; the files stay where they are.</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="184"/>
+        <source>répertoire</source>
+        <translation>directory</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="197"/>
         <source>Argument inattendu : %1</source>
         <translation>Unexpected argument: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="179"/>
+        <location filename="../demo/demarrage.cpp" line="206"/>
         <source>Scène inconnue : %1</source>
         <translation>Unknown scene: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="185"/>
+        <location filename="../demo/demarrage.cpp" line="212"/>
         <source>Langue inconnue : %1</source>
         <translation>Unknown language: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="193"/>
+        <location filename="../demo/demarrage.cpp" line="220"/>
         <source>Description de base invalide (--database) : %1</source>
         <translation>Invalid database description (--database): %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="239"/>
+        <location filename="../demo/demarrage.cpp" line="226"/>
+        <source>Le nom du poste (--poste) ne peut pas être vide.</source>
+        <translation>The desk&apos;s name (--poste) cannot be empty.</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="231"/>
+        <source>Accueil</source>
+        <translation>Front desk</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="234"/>
+        <source>Le répertoire à importer (--importer) n&apos;existe pas : %1</source>
+        <translation>The directory to import (--importer) does not exist: %1</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="281"/>
         <source>Traduction introuvable : %1</source>
         <translation>Translation not found: %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="270"/>
+        <location filename="../demo/demarrage.cpp" line="312"/>
         <source>Le fichier ne définit aucun champ.</source>
         <translation>The file defines no field.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="273"/>
+        <location filename="../demo/demarrage.cpp" line="315"/>
         <source>Fichier des champs</source>
         <translation>Fields file</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="274"/>
+        <location filename="../demo/demarrage.cpp" line="316"/>
         <source>Le fichier des champs « %1 » ne peut pas être utilisé.
 
 %2</source>
@@ -147,34 +192,37 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="303"/>
+        <location filename="../demo/demarrage.cpp" line="353"/>
         <source>Répertoire des recherches</source>
         <translation>Searches directory</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="304"/>
+        <location filename="../demo/demarrage.cpp" line="354"/>
         <source>Le répertoire des recherches « %1 » ne peut pas être créé.</source>
         <translation>The searches directory “%1” cannot be created.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="320"/>
+        <location filename="../demo/demarrage.cpp" line="370"/>
+        <location filename="../demo/demarrage.cpp" line="495"/>
         <source>Recherches d&apos;exemple</source>
         <translation>Sample searches</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="321"/>
+        <location filename="../demo/demarrage.cpp" line="371"/>
+        <location filename="../demo/demarrage.cpp" line="496"/>
         <source>Des recherches d&apos;exemple n&apos;ont pas pu être installées :
 %1</source>
         <translation>Some sample searches could not be installed:
 %1</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="361"/>
+        <location filename="../demo/demarrage.cpp" line="411"/>
+        <location filename="../demo/demarrage.cpp" line="434"/>
         <source>Base du club</source>
         <translation>Club database</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="362"/>
+        <location filename="../demo/demarrage.cpp" line="412"/>
         <source>La base du club « %1 » ne peut pas être utilisée.
 
 %2</source>
@@ -183,7 +231,24 @@
 %2</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="467"/>
+        <location filename="../demo/demarrage.cpp" line="435"/>
+        <source>Les recherches ne peuvent pas être gardées dans la base du club « %1 ».
+
+%2</source>
+        <translation>The searches cannot be kept in the club database “%1”.
+
+%2</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="476"/>
+        <location filename="../demo/demarrage.cpp" line="486"/>
+        <location filename="../demo/demarrage.cpp" line="551"/>
+        <source>%1 : %2</source>
+        <extracomment>A file that could not be imported, and why.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <location filename="../demo/demarrage.cpp" line="655"/>
         <source>Impossible d&apos;écrire l&apos;image %1</source>
         <translation>Cannot write the picture %1</translation>
     </message>
@@ -287,7 +352,7 @@
 <context>
     <name>RecherchesClub</name>
     <message>
-        <location filename="../demo/demarrage.cpp" line="408"/>
+        <location filename="../demo/demarrage.cpp" line="596"/>
         <location filename="../demo/recherchesclub.cpp" line="105"/>
         <source>Relance des abonnés absents</source>
         <translation>Absent subscribers to call</translation>
@@ -298,7 +363,7 @@
         <translation>Adult yearly or quarterly subscribers who no longer come: to call before their subscription ends.</translation>
     </message>
     <message>
-        <location filename="../demo/demarrage.cpp" line="410"/>
+        <location filename="../demo/demarrage.cpp" line="598"/>
         <location filename="../demo/recherchesclub.cpp" line="137"/>
         <source>Adhérents à relancer pour le certificat médical</source>
         <translation>Members to remind about the medical certificate</translation>
@@ -337,22 +402,22 @@
 <context>
     <name>ResultatsClub</name>
     <message>
-        <location filename="../demo/resultatsclub.cpp" line="216"/>
+        <location filename="../demo/resultatsclub.cpp" line="243"/>
         <source>Recherche impossible : %1</source>
         <translation>Search not possible: %1</translation>
     </message>
     <message>
-        <location filename="../demo/resultatsclub.cpp" line="218"/>
+        <location filename="../demo/resultatsclub.cpp" line="245"/>
         <source>aucun adhérent</source>
         <translation>no members</translation>
     </message>
     <message>
-        <location filename="../demo/resultatsclub.cpp" line="220"/>
+        <location filename="../demo/resultatsclub.cpp" line="247"/>
         <source>1 adhérent</source>
         <translation>1 member</translation>
     </message>
     <message>
-        <location filename="../demo/resultatsclub.cpp" line="222"/>
+        <location filename="../demo/resultatsclub.cpp" line="249"/>
         <source>%L1 adhérents</source>
         <translation>%L1 members</translation>
     </message>

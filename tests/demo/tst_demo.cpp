@@ -21,6 +21,7 @@
 #include <vudidurodozur/initvudidurodozur.h>
 #include <vudidurodozur/interfacedefinitioncritere.h>
 #include <vudidurodozur/strategieenregistrementfichier.h>
+#include <vudidurodozur/strategieenregistrementsql.h>
 #include <vudidurodozur/widgetrechercheavance.h>
 
 #include <QtCore/QDir>
@@ -32,7 +33,9 @@
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
 #include <QtCore/QStandardPaths>
+#include <QtCore/QSysInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTemporaryFile>
 #include <QtGui/QAction>
 #include <QtGui/QImage>
 #include <QtSql/QSqlDatabase>
@@ -52,7 +55,12 @@
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QTreeWidget>
 
+#include <cstdio>
 #include <memory>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
 
 using Etat = WidgetRechercheAvance::EtatIhm;
 
@@ -138,6 +146,66 @@ QToolButton *boutonOutil(WidgetRechercheAvance &recherches, const QString &texte
     return boutonDeBarre(&recherches, texte);
 }
 
+// The names of the stored searches.
+QSet<QString> noms(IStrategieEnregistrement &stockage)
+{
+    const QHash<QString, QString> listees = stockage.listerRecherches();
+    return QSet<QString>(listees.keyBegin(), listees.keyEnd());
+}
+
+// What the process writes to its standard error output while this lives
+// (on Unix; elsewhere nothing is caught).
+class ErreurStandard
+{
+public:
+    ErreurStandard()
+    {
+#ifdef Q_OS_UNIX
+        if (!mFichier.open())
+            return;
+        std::fflush(stderr);
+        mAncienne = ::dup(STDERR_FILENO);
+        ::dup2(mFichier.handle(), STDERR_FILENO);
+#endif
+    }
+    ~ErreurStandard() { rendre(); }
+    ErreurStandard(const ErreurStandard &) = delete;
+    ErreurStandard &operator=(const ErreurStandard &) = delete;
+
+    static bool disponible()
+    {
+#ifdef Q_OS_UNIX
+        return true;
+#else
+        return false;
+#endif
+    }
+
+    /// What was written, the output given back.
+    QString texte()
+    {
+        rendre();
+        QFile lu(mFichier.fileName());
+        return lu.open(QIODevice::ReadOnly) ? QString::fromUtf8(lu.readAll()) : QString();
+    }
+
+private:
+    void rendre()
+    {
+#ifdef Q_OS_UNIX
+        if (mAncienne < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(mAncienne, STDERR_FILENO);
+        ::close(mAncienne);
+        mAncienne = -1;
+#endif
+    }
+
+    QTemporaryFile mFichier;
+    int mAncienne = -1;
+};
+
 // Two fields, one of them an enumeration named by the file itself.
 const char sChampsCeinture[] = R"(<?xml version="1.0" encoding="UTF-8"?>
 <champs version="1">
@@ -209,6 +277,12 @@ private Q_SLOTS:
     void nombreDAdherentsDUnExemple();
     void rechercheImpossible_data();
     void rechercheImpossible();
+    void recherchesPartageesDansLaBase();
+    void exemplesInstallesUneFoisDansLaBase();
+    void exempleDuMemeNomGardeDansLaBase();
+    void baseQuiNePeutGarderLesRecherches();
+    void importer_data();
+    void importer();
 
 private:
     QString baseDeReference() const;
@@ -465,6 +539,11 @@ void TestDemo::ligneDeCommandeInvalide_data()
     QTest::newRow("base: mot de passe")
         << QStringList {"--database", "QPSQL:dbname=club;password=secret"}
         << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("poste vide") << QStringList {"--poste", " "} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("importer: répertoire absent")
+        << QStringList {"--importer", "/chemin/sans/recherches"} << int(Demarrage::ErreurLigneCommande);
+    QTest::newRow("importer: un fichier")
+        << QStringList {"--importer", SAMPLE_FIELDS_FILE} << int(Demarrage::ErreurLigneCommande);
     QTest::newRow("aide") << QStringList {"--help"} << int(Demarrage::Succes);
 }
 
@@ -1109,6 +1188,288 @@ void TestDemo::rechercheImpossible()
     QCOMPARE(fenetre->resultats()->nombre(), qint64(-1));
     QCOMPARE(fenetre->resultats()->modele()->rowCount(), 0);
     QCOMPARE(fenetre->resultats()->modele()->columnCount(), 0);
+}
+
+// With --database the searches live in that database: two desks on one
+// database see each other's saves, and a save over another desk's is
+// refused and told over the window.
+void TestDemo::recherchesPartageesDansLaBase()
+{
+    QTemporaryDir temporaire;
+    const QString description = "QSQLITE:dbname=" + temporaire.filePath("club.sqlite");
+    Demarrage premier;
+    FenetreClub *fenetre
+        = premier.demarrer({"demo", "--database", description, "--poste", "Accueil 1"});
+    QVERIFY(fenetre);
+    QVERIFY(premier.strategieSql());
+    QVERIFY(!premier.strategie());
+    QCOMPARE(premier.stockage(), premier.strategieSql());
+    QCOMPARE(fenetre->recherches()->strategieEnregistrement(), premier.stockage());
+    QCOMPARE(premier.strategieSql()->connexion(), premier.base()->base().connectionName());
+    QCOMPARE(premier.strategieSql()->poste(), QStringLiteral("Accueil 1"));
+    QCOMPARE(premier.exemplesInstalles().size(), 4);
+    // Nothing of the searches outside the database.
+    QVERIFY(premier.repertoireRecherches().isEmpty());
+    QVERIFY(!QFileInfo::exists(repertoireUtilisateur()));
+
+    Demarrage second;
+    QVERIFY(second.demarrer({"demo", "--database", description}));
+    // This desk has no window shown: what it would tell is recorded.
+    QStringList signales;
+    second.strategieSql()->setSignalement(
+        [&signales](const QString &titre, const QString &texte) { signales << titre << texte; });
+    const QString posteParDefaut = QSysInfo::machineHostName().isEmpty()
+        ? QStringLiteral("Accueil")
+        : QSysInfo::machineHostName();
+    QCOMPARE(second.poste(), posteParDefaut);
+    QCOMPARE(second.strategieSql()->poste(), posteParDefaut);
+    QVERIFY(second.exemplesInstalles().isEmpty());
+    QCOMPARE(second.stockage()->listerRecherches(), premier.stockage()->listerRecherches());
+
+    // A search the first desk saves is at the second desk's next listing, whole.
+    const QString nom = QStringLiteral("Tous les adhérents, par nom");
+    std::unique_ptr<QuerySearch> nouvelle(
+        RecherchesClub::rechercheParDefaut(premier.gestionnaire()));
+    nouvelle->setNom(nom);
+    QVERIFY(premier.stockage()->enregistrerQuery(*nouvelle));
+    const QString id = second.stockage()->listerRecherches().value(nom);
+    QCOMPARE(id, nouvelle->getId());
+    std::unique_ptr<QuerySearch> lue(second.stockage()->query(id));
+    QVERIFY(lue);
+    std::unique_ptr<QuerySearch> attendue(
+        RecherchesClub::rechercheParDefaut(second.gestionnaire()));
+    attendue->setNom(nom);
+    attendue->setId(id);
+    QVERIFY(Fixtures::memeRecherche(*lue, *attendue));
+
+    // The first desk opens it, and shows its rows (every member): the
+    // second desk's save is not held up by them.
+    fenetre->show();
+    QVERIFY(QTest::qWaitForWindowExposed(fenetre));
+    fenetre->recherches()->setQuery(premier.stockage()->query(id), Etat::RechercheOuverte);
+    fenetre->resultats()->actualiser();
+    QCOMPARE(fenetre->resultats()->nombre(), qint64(BaseClub::sAdherents));
+    lue->setDescription(QStringLiteral("Revue à l'accueil"));
+    QVERIFY2(second.stockage()->enregistrerQuery(*lue), qPrintable(second.strategieSql()->erreur()));
+    QCOMPARE(signales, QStringList());
+
+    // The first desk's save comes too late: refused, told over its window,
+    // and the second desk's version stays.
+    QWidget *parent = nullptr;
+    ReponseModale refus([&parent](QWidget *modal) {
+        parent = modal->parentWidget();
+        ReponseModale::cliquer(QMessageBox::Ok)(modal);
+    });
+    QVERIFY(!fenetre->recherches()->onEnregistrer());
+    QVERIFY(refus.aRepondu());
+    QCOMPARE(refus.titre(), QStringLiteral("Enregistrement refusé"));
+    QVERIFY2(refus.texte().contains(posteParDefaut), qPrintable(refus.texte()));
+    QCOMPARE(parent, fenetre);
+    QCOMPARE(premier.strategieSql()->derniereIssue(), StrategieEnregistrementSql::Conflit);
+    std::unique_ptr<QuerySearch> relue(premier.stockage()->query(id));
+    QVERIFY(relue);
+    QCOMPARE(relue->getDescription(), QStringLiteral("Revue à l'accueil"));
+    QCOMPARE(premier.strategieSql()->version(id)->poste, posteParDefaut);
+
+    QVERIFY(fenetre->recherches()->onFermer());
+    fenetre->hide();
+}
+
+// The samples come once into a database: each reads back as built, and one
+// the desks deleted does not come back at the next start.
+void TestDemo::exemplesInstallesUneFoisDansLaBase()
+{
+    QTemporaryDir temporaire;
+    const QStringList arguments {"demo", "--database",
+                                 "QSQLITE:dbname=" + temporaire.filePath("club.sqlite")};
+    {
+        Demarrage demarrage;
+        FenetreClub *fenetre = demarrage.demarrer(arguments);
+        QVERIFY(fenetre);
+        QCOMPARE(fenetre->dernierEvenement(), QStringLiteral("Recherches d'exemple installées"));
+        IStrategieEnregistrement &stockage = *demarrage.stockage();
+        const QHash<QString, QString> listees = stockage.listerRecherches();
+        QCOMPARE(noms(stockage), (QSet<QString> {sRelance, sCertificat, sNouveaux, sSeniors}));
+        QCOMPARE(QSet<QString>(demarrage.exemplesInstalles().cbegin(),
+                               demarrage.exemplesInstalles().cend()),
+                 QSet<QString>(listees.cbegin(), listees.cend()));
+        int lectureSeule = 0;
+        for (const RecherchesClub::Exemple &exemple :
+             RecherchesClub::exemples(demarrage.gestionnaire())) {
+            const QString id = listees.value(exemple.recherche->getNom());
+            std::unique_ptr<QuerySearch> lue(stockage.query(id));
+            QVERIFY(lue);
+            exemple.recherche->setId(id);
+            QVERIFY(Fixtures::memeRecherche(*lue, *exemple.recherche));
+            lectureSeule += lue->readOnly() ? 1 : 0;
+        }
+        QCOMPARE(lectureSeule, 1);
+        QVERIFY(stockage.supprimerRecherche(listees.value(sNouveaux)));
+    }
+    Demarrage second;
+    FenetreClub *fenetre = second.demarrer(arguments);
+    QVERIFY(fenetre);
+    QVERIFY(second.exemplesInstalles().isEmpty());
+    QCOMPARE(noms(*second.stockage()), (QSet<QString> {sRelance, sCertificat, sSeniors}));
+    QVERIFY(fenetre->dernierEvenement().isEmpty());
+}
+
+// A search the desks keep under a sample's name is never replaced by the sample.
+void TestDemo::exempleDuMemeNomGardeDansLaBase()
+{
+    QTemporaryDir temporaire;
+    const QString fichier = temporaire.filePath("club.sqlite");
+    QString id;
+    {
+        BaseClub base;
+        QString erreur;
+        QVERIFY2(base.ouvrir(BaseClub::fichierSQLite(fichier), &erreur), qPrintable(erreur));
+        GestionnaireChampsRecherches champs;
+        QVERIFY(champs.loadFields(QStringLiteral(SAMPLE_FIELDS_FILE)));
+        StrategieEnregistrementSql strategie(base.base().connectionName(), "Secrétariat", champs);
+        QVERIFY2(strategie.preparer(), qPrintable(strategie.erreur()));
+        std::unique_ptr<QuerySearch> notre(
+            champs.instancierQuery(sRelance, QStringLiteral("La nôtre"), QString()));
+        QVERIFY(strategie.enregistrerQuery(*notre));
+        id = notre->getId();
+    }
+    Demarrage demarrage;
+    QVERIFY(demarrage.demarrer({"demo", "--database", "QSQLITE:dbname=" + fichier}));
+    QCOMPARE(demarrage.exemplesInstalles().size(), 3);
+    const QHash<QString, QString> listees = demarrage.stockage()->listerRecherches();
+    QCOMPARE(listees.size(), 4);
+    QCOMPARE(listees.value(sRelance), id);
+    std::unique_ptr<QuerySearch> lue(demarrage.stockage()->query(id));
+    QVERIFY(lue);
+    QCOMPARE(lue->getDescription(), QStringLiteral("La nôtre"));
+    QVERIFY(!lue->critere() || lue->critere()->getCriteres().isEmpty());
+}
+
+// A database whose searches this library cannot keep (they were stored by a
+// newer one) stops the demo with a message that names the base and says why.
+void TestDemo::baseQuiNePeutGarderLesRecherches()
+{
+    QTemporaryDir temporaire;
+    const QString fichier = temporaire.filePath("club.sqlite");
+    QVERIFY(QFile::copy(baseDeReference(), fichier));
+    {
+        BaseClub base;
+        QString erreur;
+        QVERIFY2(base.ouvrir(BaseClub::fichierSQLite(fichier), &erreur), qPrintable(erreur));
+        QSqlQuery requete(base.base());
+        QVERIFY(requete.exec("CREATE TABLE VUDI_SCHEMA (version INTEGER NOT NULL)"));
+        QVERIFY(requete.exec(QStringLiteral("INSERT INTO VUDI_SCHEMA VALUES (%1)")
+                                 .arg(StrategieEnregistrementSql::versionSchema() + 1)));
+    }
+    const QByteArray octets = contenu(fichier);
+
+    ReponseModale reponse(ReponseModale::cliquer(QMessageBox::Ok));
+    Demarrage demarrage;
+    QVERIFY(!demarrage.demarrer({"demo", "--database", "QSQLITE:dbname=" + fichier}));
+    QCOMPARE(demarrage.statut(), int(Demarrage::ErreurBase));
+    QVERIFY(reponse.aRepondu());
+    QCOMPARE(reponse.reponses(), 1);
+    QCOMPARE(reponse.titre(), QStringLiteral("Base du club"));
+    QVERIFY2(reponse.texte().contains(QDir::toNativeSeparators(fichier)), qPrintable(reponse.texte()));
+    // The library's reason follows.
+    QVERIFY2(reponse.texte().section(QStringLiteral("\n\n"), 1).trimmed().size() > 5,
+             qPrintable(reponse.texte()));
+    QVERIFY(!demarrage.fenetre());
+    QVERIFY(!demarrage.base());
+    QVERIFY(!demarrage.stockage());
+    QCOMPARE(contenu(fichier), octets);
+}
+
+void TestDemo::importer_data()
+{
+    QTest::addColumn<bool>("base");
+    QTest::newRow("répertoire des recherches") << false;
+    QTest::newRow("base") << true;
+}
+
+// --importer stores every readable .qse file of a directory (not below it)
+// as a new search, never over one already there; each file it cannot read
+// gives a line on the standard error output; the files stay as they were.
+void TestDemo::importer()
+{
+    QFETCH(bool, base);
+    QTemporaryDir temporaire;
+    QTemporaryDir source;
+    const QDir dossier(source.path());
+    GestionnaireChampsRecherches champs;
+    QVERIFY(champs.loadFields(QStringLiteral(SAMPLE_FIELDS_FILE)));
+    std::vector<RecherchesClub::Exemple> exemples = RecherchesClub::exemples(champs);
+    QVERIFY(exemples.size() >= 2);
+    // Under a sample's own file name, and carrying an identifier of elsewhere.
+    exemples[0].recherche->setNom(QStringLiteral("Importée : relance"));
+    exemples[0].recherche->setId(QStringLiteral("/ailleurs/relance-abonnes-absents.qse"));
+    exemples[1].recherche->setNom(QStringLiteral("Importée : certificat"));
+    QVERIFY(StrategieEnregistrementFichier::ecrire(
+        *exemples[0].recherche, dossier.filePath(QStringLiteral("relance-abonnes-absents.qse"))));
+    QVERIFY(StrategieEnregistrementFichier::ecrire(*exemples[1].recherche,
+                                                   dossier.filePath(QStringLiteral("b.qse"))));
+    QVERIFY(ecrireFichier(dossier.filePath(QStringLiteral("casse.qse")), "<recherche>pas finie"));
+    QVERIFY(ecrireFichier(dossier.filePath(QStringLiteral("notes.txt")), "pas une recherche"));
+    QVERIFY(dossier.mkdir(QStringLiteral("dessous")));
+    exemples[2].recherche->setNom(QStringLiteral("Importée d'en dessous"));
+    QVERIFY(StrategieEnregistrementFichier::ecrire(
+        *exemples[2].recherche, dossier.filePath(QStringLiteral("dessous/c.qse"))));
+    QHash<QString, QByteArray> avant;
+    for (QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString chemin = it.next();
+        avant.insert(chemin, contenu(chemin));
+    }
+
+    QStringList arguments {"demo", "--importer", source.path()};
+    if (base)
+        arguments << "--database" << "QSQLITE:dbname=" + temporaire.filePath("club.sqlite");
+    Demarrage demarrage;
+    ErreurStandard erreurs;
+    FenetreClub *fenetre = demarrage.demarrer(arguments);
+    const QString ecrit = erreurs.texte();
+    QVERIFY(fenetre);
+    QCOMPARE(demarrage.importees(), 2);
+    QCOMPARE(demarrage.echecsImport().size(), 1);
+    const QString echec = demarrage.echecsImport().constFirst();
+    QVERIFY2(echec.startsWith(QStringLiteral("casse.qse : ")), qPrintable(echec));
+    QVERIFY2(echec.size() > 15, qPrintable(echec)); // and why
+    if (ErreurStandard::disponible())
+        QVERIFY2(ecrit.contains(echec + QLatin1Char('\n')), qPrintable(ecrit));
+    QCOMPARE(fenetre->dernierEvenement(),
+             QStringLiteral("Recherches importées : 2, fichiers non importés : 1"));
+
+    // Beside the samples, none replaced.
+    IStrategieEnregistrement &stockage = *demarrage.stockage();
+    const QHash<QString, QString> listees = stockage.listerRecherches();
+    QCOMPARE(noms(stockage),
+             (QSet<QString> {sRelance, sCertificat, sNouveaux, sSeniors, "Importée : relance",
+                             "Importée : certificat"}));
+    // Each as its file says, under an identifier of the store's.
+    for (const char *fichier : {"relance-abonnes-absents.qse", "b.qse"}) {
+        std::unique_ptr<QuerySearch> attendue = Fixtures::lireRecherche(
+            contenu(dossier.filePath(fichier)), demarrage.gestionnaire());
+        QVERIFY(attendue);
+        const QString id = listees.value(attendue->getNom());
+        std::unique_ptr<QuerySearch> lue(stockage.query(id));
+        QVERIFY(lue);
+        attendue->setId(id);
+        QVERIFY(Fixtures::memeRecherche(*lue, *attendue));
+    }
+    if (!base) {
+        const QDir recherches(demarrage.repertoireRecherches());
+        QCOMPARE(listees.value(sRelance),
+                 recherches.filePath(QStringLiteral("relance-abonnes-absents.qse")));
+        QCOMPARE(listees.value("Importée : relance"),
+                 recherches.filePath(QStringLiteral("relance-abonnes-absents-2.qse")));
+    }
+
+    // The directory is as it was.
+    QHash<QString, QByteArray> apres;
+    for (QDirIterator it(source.path(), QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString chemin = it.next();
+        apres.insert(chemin, contenu(chemin));
+    }
+    QCOMPARE(apres, avant);
 }
 
 QTEST_MAIN(TestDemo)
