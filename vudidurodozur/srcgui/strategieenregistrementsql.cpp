@@ -174,6 +174,23 @@ struct StrategieEnregistrementSql::Prive
     QSqlDatabase base() const { return QSqlDatabase::database(connexion, false); }
 
     void signaler(const QString &titre, const QString &texte) const;
+    // A save or a delete refused for @p quoi: recorded, told; answers false.
+    bool refuser(Issue quoi, const QString &titre, const QString &texte)
+    {
+        issue = quoi;
+        erreur = texte;
+        signaler(titre, texte);
+        return false;
+    }
+    // A save or a delete the database failed: @p texte, which frames the
+    // database's reason, is recorded and told; answers false.
+    bool echouer(const QString &titre, const QString &texte)
+    {
+        issue = ErreurBase;
+        erreur = texte;
+        signaler(titre, texte);
+        return false;
+    }
 
     // The connection when it is open over a known engine; otherwise false, with erreur.
     bool ouvrir(QSqlDatabase &base, Moteur &moteur);
@@ -448,18 +465,12 @@ bool StrategieEnregistrementSql::enregistrerQuery(const QuerySearch &recherche)
     d->erreur.clear();
     const QString id = recherche.getId();
     const QString nom = pourMessage(recherche.getNom());
-    const QString titreRefus = tr("Enregistrement refusé");
     const auto refuser = [&](Issue issue, const QString &texte) {
-        d->issue = issue;
-        d->erreur = texte;
-        d->signaler(titreRefus, texte);
-        return false;
+        return d->refuser(issue, tr("Enregistrement refusé"), texte);
     };
     const auto echouer = [&] {
-        d->issue = ErreurBase;
-        d->erreur = tr("La recherche « %1 » n'a pas été enregistrée : %2").arg(nom, d->erreur);
-        d->signaler(tr("Enregistrement impossible"), d->erreur);
-        return false;
+        return d->echouer(tr("Enregistrement impossible"),
+                          tr("La recherche « %1 » n'a pas été enregistrée : %2").arg(nom, d->erreur));
     };
 
     QSqlDatabase db;
@@ -712,18 +723,12 @@ bool StrategieEnregistrementSql::supprimerRecherche(const QString &id)
         return false;
     }
     QString nom = pourMessage(id);
-    const QString titreRefus = tr("Suppression refusée");
     const auto refuser = [&](Issue issue, const QString &texte) {
-        d->issue = issue;
-        d->erreur = texte;
-        d->signaler(titreRefus, texte);
-        return false;
+        return d->refuser(issue, tr("Suppression refusée"), texte);
     };
     const auto echouer = [&] {
-        d->issue = ErreurBase;
-        d->erreur = tr("La recherche « %1 » n'a pas été supprimée : %2").arg(nom, d->erreur);
-        d->signaler(tr("Suppression impossible"), d->erreur);
-        return false;
+        return d->echouer(tr("Suppression impossible"),
+                          tr("La recherche « %1 » n'a pas été supprimée : %2").arg(nom, d->erreur));
     };
 
     QSqlDatabase db;
