@@ -20,10 +20,10 @@
 
 #include <club/clubdonnees.h>
 
-#include <searchcore/critereenum.h>
-#include <searchcore/critereentier.h>
-#include <searchcore/critereoperateur.h>
 #include <searchcore/criteredate.h>
+#include <searchcore/critereentier.h>
+#include <searchcore/critereenum.h>
+#include <searchcore/critereoperateur.h>
 #include <searchcore/gestionnairechampsrecherches.h>
 #include <searchcore/querysearch.h>
 #include <searchcore/querytosql.h>
@@ -60,8 +60,8 @@ const FieldDescriptor *champ(const GestionnaireChampsRecherches &g, const char *
  */
 std::unique_ptr<QuerySearch> rechercheTypique(const GestionnaireChampsRecherches &g)
 {
-    std::unique_ptr<QuerySearch> r(g.instancierQuery(QStringLiteral("Nageurs adultes récents"), QString(),
-                                                     QString()));
+    std::unique_ptr<QuerySearch> r(
+        g.instancierQuery(QStringLiteral("Nageurs adultes récents"), QString(), QString()));
     const FieldDescriptor *nom = champ(g, "NOM");
     const FieldDescriptor *prenom = champ(g, "PRENOM");
     r->setRequestedFields({ActivableField(nom, true), ActivableField(prenom, true)});
@@ -90,13 +90,13 @@ struct Manuelle
 Manuelle rechercheTypiqueManuelle(const QDate &aujourdhui)
 {
     // Age in whole years, as the fields file's ANNEES_ENTRE() reads on SQLite.
-    return {QStringLiteral(
-                "SELECT a.NOM, a.PRENOM FROM ADHERENT a "
-                "WHERE a.DATE_NAISSANCE IS NOT NULL "
-                "AND a.DATE_NAISSANCE <= ? "
-                "AND a.ACTIVITE_PRINCIPALE = ? "
-                "AND (SELECT MAX(v.DATE_VISITE) FROM VISITE v WHERE v.ID_ADHERENT = a.ID_ADHERENT) >= ? "
-                "ORDER BY a.NOM, a.PRENOM"),
+    return {QStringLiteral("SELECT a.NOM, a.PRENOM FROM ADHERENT a "
+                           "WHERE a.DATE_NAISSANCE IS NOT NULL "
+                           "AND a.DATE_NAISSANCE <= ? "
+                           "AND a.ACTIVITE_PRINCIPALE = ? "
+                           "AND (SELECT MAX(v.DATE_VISITE) FROM VISITE v WHERE v.ID_ADHERENT = "
+                           "a.ID_ADHERENT) >= ? "
+                           "ORDER BY a.NOM, a.PRENOM"),
             {aujourdhui.addYears(-18).toString(Qt::ISODate), QStringLiteral("Natation"),
              aujourdhui.addDays(-30).toString(Qt::ISODate)}};
 }
@@ -105,15 +105,17 @@ Manuelle rechercheTypiqueManuelle(const QDate &aujourdhui)
 /// bench_editionrecherche builds them over its own fields.
 std::unique_ptr<QuerySearch> recherche300(const GestionnaireChampsRecherches &g)
 {
-    std::unique_ptr<QuerySearch> r(g.instancierQuery(QStringLiteral("Club, 300 critères"), QString(), QString()));
+    std::unique_ptr<QuerySearch> r(
+        g.instancierQuery(QStringLiteral("Club, 300 critères"), QString(), QString()));
     std::vector<const FieldDescriptor *> champs;
     for (const FieldDescriptor *c : g.getLesDescripteursChamps())
         champs.push_back(c);
     QList<ActivableField> affiches;
     for (const FieldDescriptor *c : champs)
-        affiches.append(ActivableField(c, c->fieldName() == QLatin1String("NOM")
-                                              || c->fieldName() == QLatin1String("PRENOM")
-                                              || c->fieldName() == QLatin1String("VILLE")));
+        affiches.append(ActivableField(c,
+                                       c->fieldName() == QLatin1String("NOM")
+                                           || c->fieldName() == QLatin1String("PRENOM")
+                                           || c->fieldName() == QLatin1String("VILLE")));
     r->setRequestedFields(affiches);
     r->setOrderedField({OrderedField(champ(g, "NOM"), true, true)});
     int n = 0;
@@ -163,7 +165,8 @@ Ecrite ecrireSql(const QuerySearch &recherche, const QDate &aujourdhui)
 }
 
 /// Runs @p texte with @p valeurs and reads every row; answers the rows and a digest of them.
-QPair<int, QString> executer(const QSqlDatabase &base, const QString &texte, const QVariantList &valeurs)
+QPair<int, QString> executer(const QSqlDatabase &base, const QString &texte,
+                             const QVariantList &valeurs)
 {
     QSqlQuery requete(base);
     requete.setForwardOnly(true);
@@ -205,8 +208,8 @@ Tache ecriture(const QString &nom, const QuerySearch &recherche, const QDate &au
 }
 
 /// The search's statement (its temporary tables already made), every row read.
-Tache execution(const QString &nom, const QSqlDatabase &base, const QString &texte, const QVariantList &valeurs,
-                int attendues)
+Tache execution(const QString &nom, const QSqlDatabase &base, const QString &texte,
+                const QVariantList &valeurs, int attendues)
 {
     auto lignes = std::make_shared<int>(-1);
     return {nom, [lignes, base, texte, valeurs] { *lignes = executer(base, texte, valeurs).first; },
@@ -245,12 +248,16 @@ int main(int argc, char **argv)
     chrono.start();
     const ClubDonnees::Club club = ClubDonnees::genererEnMemoire(adherents, 20261213u, aujourdhui);
     const qint64 generation = chrono.restart();
-    QSqlDatabase base = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("banc"));
+    QSqlDatabase base
+        = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("banc"));
     base.setDatabaseName(QStringLiteral(":memory:"));
     QString erreur;
-    if (!base.open() || !ClubDonnees::creerSchema(base, &erreur) || !ClubDonnees::inserer(base, club, &erreur))
-        qFatal("club database: %s", qPrintable(erreur.isEmpty() ? base.lastError().text() : erreur));
-    afficher(QStringLiteral("%1 members, %2 subscriptions, %3 visits: generated in %4 s, inserted in %5 s")
+    if (!base.open() || !ClubDonnees::creerSchema(base, &erreur)
+        || !ClubDonnees::inserer(base, club, &erreur))
+        qFatal("club database: %s",
+               qPrintable(erreur.isEmpty() ? base.lastError().text() : erreur));
+    afficher(QStringLiteral(
+                 "%1 members, %2 subscriptions, %3 visits: generated in %4 s, inserted in %5 s")
                  .arg(club.adherents.size())
                  .arg(club.abonnements.size())
                  .arg(club.visites.size())
@@ -289,33 +296,35 @@ int main(int argc, char **argv)
     const int compteTypique = executer(base, sqlTypique.compte, sqlTypique.valeurs).second.toInt();
 
     Bilan bilan;
-    Series serie({ecriture(QStringLiteral("write typical"), *typique, aujourdhui),
-                  execution(QStringLiteral("run typical"), base, sqlTypique.requete, sqlTypique.valeurs,
-                            generee.first),
-                  manuelle(QStringLiteral("run typical by hand"), base, aLaMain, generee.first),
-                  execution(QStringLiteral("count typical"), base, sqlTypique.compte, sqlTypique.valeurs, 1),
-                  ecriture(QStringLiteral("write 300"), *grande, aujourdhui),
-                  execution(QStringLiteral("run 300"), base, sqlGrande.requete, sqlGrande.valeurs,
-                            lignesGrande)});
+    Series serie(
+        {ecriture(QStringLiteral("write typical"), *typique, aujourdhui),
+         execution(QStringLiteral("run typical"), base, sqlTypique.requete, sqlTypique.valeurs,
+                   generee.first),
+         manuelle(QStringLiteral("run typical by hand"), base, aLaMain, generee.first),
+         execution(QStringLiteral("count typical"), base, sqlTypique.compte, sqlTypique.valeurs, 1),
+         ecriture(QStringLiteral("write 300"), *grande, aujourdhui),
+         execution(QStringLiteral("run 300"), base, sqlGrande.requete, sqlGrande.valeurs,
+                   lignesGrande)});
     serie.executer(60000, 7, 41);
     afficher(QStringLiteral("\n%1 rounds:").arg(serie.tours()));
     // Writing weighs so little beside running that the table shows it in percent.
-    const std::pair<const char *, const char *> recherches[] = {{"typical", "typical search"},
-                                                                 {"300", "300-criterion search"}};
+    const std::pair<const char *, const char *> recherches[]
+        = {{"typical", "typical search"}, {"300", "300-criterion search"}};
     for (const auto &[quelle, intitule] : recherches) {
         const double pourcent = 100
-                                * serie.rapport(QStringLiteral("write ") + QLatin1String(quelle),
-                                                QStringLiteral("run ") + QLatin1String(quelle));
+            * serie.rapport(QStringLiteral("write ") + QLatin1String(quelle),
+                            QStringLiteral("run ") + QLatin1String(quelle));
         bilan.ligne(QStringLiteral("writing / running, %1").arg(QLatin1String(intitule)),
-                    QString::number(pourcent, 'g', 2) + QStringLiteral(" %"), QStringLiteral("< 1 %"),
-                    pourcent < 1);
+                    QString::number(pourcent, 'g', 2) + QStringLiteral(" %"),
+                    QStringLiteral("< 1 %"), pourcent < 1);
     }
-    bilan.rapport(QStringLiteral("generated / by hand, typical search"), serie, QStringLiteral("run typical"),
-                  QStringLiteral("run typical by hand"), 1.5);
-    for (const char *nom :
-         {"write typical", "run typical", "run typical by hand", "count typical", "write 300", "run 300"})
+    bilan.rapport(QStringLiteral("generated / by hand, typical search"), serie,
+                  QStringLiteral("run typical"), QStringLiteral("run typical by hand"), 1.5);
+    for (const char *nom : {"write typical", "run typical", "run typical by hand", "count typical",
+                            "write 300", "run 300"})
         bilan.ligne(QStringLiteral("%1, in ms").arg(QLatin1String(nom)),
-                    chiffre(serie.medianeMs(serie.indice(QLatin1String(nom)))) + QStringLiteral(" ms"),
+                    chiffre(serie.medianeMs(serie.indice(QLatin1String(nom))))
+                        + QStringLiteral(" ms"),
                     QString(), true);
     bilan.ligne(QStringLiteral("temporary tables of the typical search (median of 5), in ms"),
                 chiffre(preparations.at(2)) + QStringLiteral(" ms"), QString(), true);

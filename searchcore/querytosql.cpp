@@ -1,5 +1,5 @@
-#include <searchcore/querytosql.h>
 #include "valeurs_p.h"
+#include <searchcore/querytosql.h>
 
 #include <searchcore/criterebooleen.h>
 #include <searchcore/criterechaine.h>

@@ -109,9 +109,12 @@ ReponseModale::Action critere(const QString &champ, const QString &regle = QStri
         QVERIFY(tabulerVers(modal, [](QWidget *w) { return nomme(w, "mCbSelectionCritere"); }));
         choisirAuClavier(modal, champ);
         if (!regle.isEmpty()) {
-            QVERIFY(tabulerVers(modal, [](QWidget *w) { return nomme(w, "mCbOperateur") && w->isVisible(); }));
+            QVERIFY(tabulerVers(
+                modal, [](QWidget *w) { return nomme(w, "mCbOperateur") && w->isVisible(); }));
             choisirAuClavier(modal, regle);
-            QVERIFY(tabulerVers(modal, [](QWidget *w) { return nomme(w, "mLeValeurRechercheNom") && w->isVisible(); }));
+            QVERIFY(tabulerVers(modal, [](QWidget *w) {
+                return nomme(w, "mLeValeurRechercheNom") && w->isVisible();
+            }));
             QTest::keyClicks(QApplication::focusWidget(), texte);
         }
         touche(modal, QKeyCombination(Qt::Key_Return));
@@ -167,7 +170,8 @@ void TstClavier::aSearchBuiltSavedReopenedAndEditedFromTheKeyboard()
             fenetre->setFocus(Qt::OtherFocusReason);
     };
     auto *arbre = recherches->findChild<QTreeWidget *>("mLesFiltres");
-    auto versArbre = [&] { QVERIFY(tabulerVers(fenetre, [arbre](QWidget *w) { return w == arbre; })); };
+    auto versArbre
+        = [&] { QVERIFY(tabulerVers(fenetre, [arbre](QWidget *w) { return w == arbre; })); };
 
     CompteurSouris souris;
     qApp->installEventFilter(&souris);
@@ -175,7 +179,8 @@ void TstClavier::aSearchBuiltSavedReopenedAndEditedFromTheKeyboard()
 
     // "Nouveau": no model (Escape), an empty search.
     {
-        ReponseModale selection([](QWidget *modal) { touche(modal, QKeyCombination(Qt::Key_Escape)); });
+        ReponseModale selection(
+            [](QWidget *modal) { touche(modal, QKeyCombination(Qt::Key_Escape)); });
         selection.setClasse("DialogSelectionRecherche");
         toucheAction(fenetre, "Nouveau");
         QVERIFY(selection.aRepondu());
@@ -200,7 +205,9 @@ void TstClavier::aSearchBuiltSavedReopenedAndEditedFromTheKeyboard()
     ajouter(Qt::Key_Insert, critere("Abonnement actif"));
     touche(fenetre, QKeyCombination(Qt::Key_Home));
     ajouter(Qt::Key_G, critere("Prénom", "contient", "an"));
-    touche(fenetre, QKeyCombination(Qt::Key_Up)); // from the new criterion, the first of its group, to the group
+    touche(fenetre,
+           QKeyCombination(
+               Qt::Key_Up)); // from the new criterion, the first of its group, to the group
     ajouter(Qt::Key_Insert, critere("Abonnement actif"));
     touche(fenetre, QKeyCombination(Qt::Key_Up));
     touche(fenetre, QKeyCombination(Qt::Key_Up));
@@ -254,7 +261,8 @@ void TstClavier::aSearchBuiltSavedReopenedAndEditedFromTheKeyboard()
     touche(fenetre, QKeyCombination(Qt::Key_Home));
     touche(fenetre, QKeyCombination(Qt::Key_Down));
     {
-        ReponseModale confirmation([](QWidget *modal) { touche(modal, QKeyCombination(Qt::Key_Return)); });
+        ReponseModale confirmation(
+            [](QWidget *modal) { touche(modal, QKeyCombination(Qt::Key_Return)); });
         confirmation.setClasse("QMessageBox");
         touche(fenetre, QKeyCombination(Qt::Key_Delete));
         QVERIFY(confirmation.aRepondu());
@@ -271,7 +279,8 @@ void TstClavier::aSearchBuiltSavedReopenedAndEditedFromTheKeyboard()
     QVERIFY(relue && relue->critere());
     QCOMPARE(relue->getNom(), "Dupont et actifs");
     QCOMPARE(relue->critere()->getCriteres().size(), 2); // B and the OR group
-    QCOMPARE(QueryToLanguage::text(relue->critere()->getCriteres().at(0)), "L'abonnement actif vaut oui");
+    QCOMPARE(QueryToLanguage::text(relue->critere()->getCriteres().at(0)),
+             "L'abonnement actif vaut oui");
 
     qApp->removeEventFilter(&souris);
     QCOMPARE(souris.evenements, 0);

@@ -72,8 +72,7 @@ struct Etat
 } // namespace
 
 namespace QTest {
-template<>
-char *toString(const Etat &etat)
+template<> char *toString(const Etat &etat)
 {
     const QByteArray texte = etat.xml + "\n" + etat.prose.toUtf8();
     return qstrdup(texte.constData());
@@ -137,8 +136,9 @@ QuerySearch *TstHistorique::recherche() const
     const QString nom = Fixtures::champ(g, Fixtures::Nom).identifiant();
     const QString visites = Fixtures::champ(g, Fixtures::Visites).identifiant();
     QuerySearch *q = g.instancierQuery("Essai", QString(), QString());
-    q->setRequestedFields({g.activableField(nom, true), g.activableField(visites, true),
-                           g.activableField(Fixtures::champ(g, Fixtures::Prenom).identifiant(), false)});
+    q->setRequestedFields(
+        {g.activableField(nom, true), g.activableField(visites, true),
+         g.activableField(Fixtures::champ(g, Fixtures::Prenom).identifiant(), false)});
     q->setOrderedField({g.orderedField(nom, true, false), g.orderedField(visites, false, true)});
     q->setSearch(Fixtures::arbreEssai(g));
     return q;
@@ -190,7 +190,8 @@ void TstHistorique::toucheArbre(QTreeWidgetItem *courant, Qt::Key touche)
     QTest::keyClick(arbre(), touche);
 }
 
-void TstHistorique::toucheListe(QListWidget *liste, const QList<int> &lignes, QKeyCombination combinaison)
+void TstHistorique::toucheListe(QListWidget *liste, const QList<int> &lignes,
+                                QKeyCombination combinaison)
 {
     activer();
     liste->setFocus();
@@ -243,7 +244,8 @@ void TstHistorique::faire(const QString &edition)
         QApplication::sendEvent(tris()->viewport(), &demande);
         QVERIFY(menu.aRepondu());
     } else if (edition == "group the results") {
-        touche(mEditeur->findChild<QCheckBox *>("mCbGrouperResultats"), QKeyCombination(Qt::Key_Space));
+        touche(mEditeur->findChild<QCheckBox *>("mCbGrouperResultats"),
+               QKeyCombination(Qt::Key_Space));
     } else if (edition == "add a criterion") {
         ReponseModale dialogue(remplir("Prénom", "contient", "Ma"));
         dialogue.setClasse("DialogAjoutModificationCritereRecherche");
@@ -267,9 +269,9 @@ void TstHistorique::faire(const QString &edition)
     } else if (edition == "delete the first criterion" || edition == "delete a group"
                || edition == "delete the root") {
         QTreeWidgetItem *racine = arbre()->topLevelItem(0);
-        QTreeWidgetItem *cible = edition == "delete the root"    ? racine
-                                 : edition == "delete a group" ? racine->child(1)
-                                                               : racine->child(0);
+        QTreeWidgetItem *cible = edition == "delete the root" ? racine
+            : edition == "delete a group"                     ? racine->child(1)
+                                                              : racine->child(0);
         ReponseModale oui(ReponseModale::cliquer(QMessageBox::Yes));
         oui.setClasse("QMessageBox");
         toucheArbre(cible, Qt::Key_Delete);
@@ -286,30 +288,44 @@ void TstHistorique::eachEditUndoesAndRedoes_data()
     QTest::addColumn<QString>("edition");
     QTest::addColumn<QString>("nom"); // what the undo action names
 
-    QTest::newRow("check a displayed field") << "check a displayed field" << "l'affichage de « Prénom »";
+    QTest::newRow("check a displayed field") << "check a displayed field"
+                                             << "l'affichage de « Prénom »";
     // Its sort line, checked and descending, must come back at its row.
-    QTest::newRow("uncheck a displayed field") << "uncheck a displayed field" << "le masquage de « Nom »";
-    QTest::newRow("check a sort field") << "check a sort field" << "le tri par « Visites »";
-    QTest::newRow("uncheck a sort field") << "uncheck a sort field" << "l'abandon du tri par « Nom »";
-    QTest::newRow("move a displayed field down")
-        << "move a displayed field down" << "le déplacement des champs affichés";
+    QTest::newRow("uncheck a displayed field") << "uncheck a displayed field"
+                                               << "le masquage de « Nom »";
+    QTest::newRow("check a sort field") << "check a sort field"
+                                        << "le tri par « Visites »";
+    QTest::newRow("uncheck a sort field") << "uncheck a sort field"
+                                          << "l'abandon du tri par « Nom »";
+    QTest::newRow("move a displayed field down") << "move a displayed field down"
+                                                 << "le déplacement des champs affichés";
     QTest::newRow("move two displayed fields to the bottom")
-        << "move two displayed fields to the bottom" << "le déplacement des champs affichés";
-    QTest::newRow("move two displayed fields up")
-        << "move two displayed fields up" << "le déplacement des champs affichés";
-    QTest::newRow("move a sort field to the top")
-        << "move a sort field to the top" << "le déplacement des champs de tri";
-    QTest::newRow("switch a sort's direction") << "switch a sort's direction" << "l'ordre de tri de « Nom »";
-    QTest::newRow("group the results") << "group the results" << "le regroupement des résultats";
-    QTest::newRow("add a criterion") << "add a criterion" << "l'ajout d'un critère";
-    QTest::newRow("add a criterion to a nested group")
-        << "add a criterion to a nested group" << "l'ajout d'un critère";
-    QTest::newRow("add a group") << "add a group" << "l'ajout d'un groupe";
-    QTest::newRow("modify a criterion") << "modify a criterion" << "la modification d'un critère";
-    QTest::newRow("delete a criterion") << "delete the first criterion" << "la suppression d'un critère";
-    QTest::newRow("delete a group") << "delete a group" << "la suppression d'un critère";
-    QTest::newRow("delete the root") << "delete the root" << "la suppression d'un critère";
-    QTest::newRow("switch AND/OR") << "switch AND/OR" << "le changement Et/Ou";
+        << "move two displayed fields to the bottom"
+        << "le déplacement des champs affichés";
+    QTest::newRow("move two displayed fields up") << "move two displayed fields up"
+                                                  << "le déplacement des champs affichés";
+    QTest::newRow("move a sort field to the top") << "move a sort field to the top"
+                                                  << "le déplacement des champs de tri";
+    QTest::newRow("switch a sort's direction") << "switch a sort's direction"
+                                               << "l'ordre de tri de « Nom »";
+    QTest::newRow("group the results") << "group the results"
+                                       << "le regroupement des résultats";
+    QTest::newRow("add a criterion") << "add a criterion"
+                                     << "l'ajout d'un critère";
+    QTest::newRow("add a criterion to a nested group") << "add a criterion to a nested group"
+                                                       << "l'ajout d'un critère";
+    QTest::newRow("add a group") << "add a group"
+                                 << "l'ajout d'un groupe";
+    QTest::newRow("modify a criterion") << "modify a criterion"
+                                        << "la modification d'un critère";
+    QTest::newRow("delete a criterion") << "delete the first criterion"
+                                        << "la suppression d'un critère";
+    QTest::newRow("delete a group") << "delete a group"
+                                    << "la suppression d'un critère";
+    QTest::newRow("delete the root") << "delete the root"
+                                     << "la suppression d'un critère";
+    QTest::newRow("switch AND/OR") << "switch AND/OR"
+                                   << "le changement Et/Ou";
 }
 
 void TstHistorique::eachEditUndoesAndRedoes()
@@ -433,7 +449,8 @@ void TstHistorique::loadingEmptiesTheHistory()
     QVERIFY(!mEditeur->actionRetablir()->isEnabled());
     QCOMPARE(mEditeur->actionAnnuler()->text(), "Annuler");
     QCOMPARE(mEditeur->actionRetablir()->text(), "Rétablir");
-    const QByteArray avant = mEditeur->query() ? Fixtures::ecrire(*mEditeur->query()) : QByteArray();
+    const QByteArray avant
+        = mEditeur->query() ? Fixtures::ecrire(*mEditeur->query()) : QByteArray();
     QSignalSpy changements(mEditeur.get(), &WidgetEditionRecherche::sChanged);
     annuler();
     retablir();
@@ -455,10 +472,12 @@ void TstHistorique::actionsFollowTheLanguage()
     QCoreApplication::removeTranslator(&marquant);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     // Both the action's words and the edit's name are looked up again.
-    QCOMPARE(annulation, TraducteurMarquant::marquer("Annuler %1")
-                             .arg(TraducteurMarquant::marquer("le regroupement des résultats")));
+    QCOMPARE(annulation,
+             TraducteurMarquant::marquer("Annuler %1")
+                 .arg(TraducteurMarquant::marquer("le regroupement des résultats")));
     QCOMPARE(retablissement,
-             TraducteurMarquant::marquer("Rétablir %1").arg(TraducteurMarquant::marquer("le changement Et/Ou")));
+             TraducteurMarquant::marquer("Rétablir %1")
+                 .arg(TraducteurMarquant::marquer("le changement Et/Ou")));
     QCOMPARE(mEditeur->actionAnnuler()->text(), "Annuler le regroupement des résultats");
 }
 

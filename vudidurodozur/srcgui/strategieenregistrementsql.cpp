@@ -232,8 +232,9 @@ bool StrategieEnregistrementSql::Prive::ouvrir(QSqlDatabase &db, Moteur &moteur)
     if (!db.isValid()) {
         // Qt SQL hands a connection out to the thread that made it only.
         erreur = QSqlDatabase::contains(connexion)
-            ? StrategieEnregistrementSql::tr("La connexion « %1 » à la base appartient à un autre fil "
-                                             "d'exécution : elle ne sert que dans celui qui l'a ouverte.")
+            ? StrategieEnregistrementSql::tr(
+                  "La connexion « %1 » à la base appartient à un autre fil "
+                  "d'exécution : elle ne sert que dans celui qui l'a ouverte.")
                   .arg(connexion)
             : StrategieEnregistrementSql::tr("Aucune connexion à une base ne s'appelle « %1 ».")
                   .arg(connexion);
@@ -250,10 +251,11 @@ bool StrategieEnregistrementSql::Prive::ouvrir(QSqlDatabase &db, Moteur &moteur)
     }
     moteur = moteurDe(db);
     if (moteur == Moteur::Aucun) {
-        erreur = StrategieEnregistrementSql::tr(
-                     "Le pilote « %1 » n'est pas pris en charge : les recherches s'enregistrent dans "
-                     "SQLite (QSQLITE) ou PostgreSQL (QPSQL).")
-                     .arg(db.driverName());
+        erreur
+            = StrategieEnregistrementSql::tr(
+                  "Le pilote « %1 » n'est pas pris en charge : les recherches s'enregistrent dans "
+                  "SQLite (QSQLITE) ou PostgreSQL (QPSQL).")
+                  .arg(db.driverName());
         return false;
     }
     return true;
@@ -294,17 +296,19 @@ bool StrategieEnregistrementSql::Prive::valider(QSqlDatabase &db)
     return false;
 }
 
-bool StrategieEnregistrementSql::Prive::lireVersion(const QSqlDatabase &db, Moteur moteur, const QString &id,
+bool StrategieEnregistrementSql::Prive::lireVersion(const QSqlDatabase &db, Moteur moteur,
+                                                    const QString &id,
                                                     std::optional<Version> &version, QString *nom,
                                                     QString *erreurSql) const
 {
     version.reset();
     QSqlQuery requete(db);
     requete.setForwardOnly(true);
-    requete.prepare(QStringLiteral("SELECT revision, enregistree_par, %1, supprimee, substr(nom, 1, %2) "
-                                   "FROM VUDI_RECHERCHES WHERE identifiant = ?")
-                        .arg(colonneDate(moteur))
-                        .arg(NomMessageMax + 1));
+    requete.prepare(
+        QStringLiteral("SELECT revision, enregistree_par, %1, supprimee, substr(nom, 1, %2) "
+                       "FROM VUDI_RECHERCHES WHERE identifiant = ?")
+            .arg(colonneDate(moteur))
+            .arg(NomMessageMax + 1));
     requete.addBindValue(id);
     if (!requete.exec()) {
         if (erreurSql)
@@ -326,7 +330,8 @@ bool StrategieEnregistrementSql::Prive::lireVersion(const QSqlDatabase &db, Mote
 
 // --- The strategy -------------------------------------------------------------------------------
 
-StrategieEnregistrementSql::StrategieEnregistrementSql(const QString &connexion, const QString &poste,
+StrategieEnregistrementSql::StrategieEnregistrementSql(const QString &connexion,
+                                                       const QString &poste,
                                                        GestionnaireChampsRecherches &gestionnaire)
     : IStrategieEnregistrement(gestionnaire)
     , d(std::make_unique<Prive>())
@@ -385,8 +390,8 @@ bool StrategieEnregistrementSql::preparer()
     if (!d->ouvrir(db, moteur))
         return false;
     const auto refuser = [this](const QString &pourquoi) {
-        d->erreur
-            = tr("Les recherches enregistrées de la base ne peuvent pas être préparées : %1").arg(pourquoi);
+        d->erreur = tr("Les recherches enregistrées de la base ne peuvent pas être préparées : %1")
+                        .arg(pourquoi);
         return false;
     };
     if (!d->commencer(db, moteur))
@@ -402,7 +407,8 @@ bool StrategieEnregistrementSql::preparer()
         d->echec(db, requete);
         return refuser(d->erreur);
     }
-    if (!requete.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS VUDI_SCHEMA (version INTEGER NOT NULL)"))
+    if (!requete.exec(
+            QStringLiteral("CREATE TABLE IF NOT EXISTS VUDI_SCHEMA (version INTEGER NOT NULL)"))
         || !requete.exec(QStringLiteral("SELECT COUNT(*), MAX(version) FROM VUDI_SCHEMA"))
         || !requete.next()) {
         d->echec(db, requete);
@@ -447,7 +453,8 @@ bool StrategieEnregistrementSql::preparer()
     } else if (version < 1) {
         db.rollback();
         d->erreur
-            = tr("La base contient des recherches enregistrées au format %1, qui n'existe pas.").arg(version);
+            = tr("La base contient des recherches enregistrées au format %1, qui n'existe pas.")
+                  .arg(version);
         return false;
     }
     // Versions below VersionSchema would be brought up to date here, one
@@ -469,8 +476,9 @@ bool StrategieEnregistrementSql::enregistrerQuery(const QuerySearch &recherche)
         return d->refuser(issue, tr("Enregistrement refusé"), texte);
     };
     const auto echouer = [&] {
-        return d->echouer(tr("Enregistrement impossible"),
-                          tr("La recherche « %1 » n'a pas été enregistrée : %2").arg(nom, d->erreur));
+        return d->echouer(
+            tr("Enregistrement impossible"),
+            tr("La recherche « %1 » n'a pas été enregistrée : %2").arg(nom, d->erreur));
     };
 
     QSqlDatabase db;
@@ -497,22 +505,24 @@ bool StrategieEnregistrementSql::enregistrerQuery(const QuerySearch &recherche)
         }
         if (!version)
             return refuser(Conflit, texteAbsente(nom));
-        return refuser(Conflit,
-                       tr("La recherche « %1 » n'a pas été ouverte à ce poste depuis la base : votre "
-                          "version n'a pas été enregistrée. Utilisez « Enregistrer Sous » pour la "
-                          "garder.")
-                           .arg(nom));
+        return refuser(
+            Conflit,
+            tr("La recherche « %1 » n'a pas été ouverte à ce poste depuis la base : votre "
+               "version n'a pas été enregistrée. Utilisez « Enregistrer Sous » pour la "
+               "garder.")
+                .arg(nom));
     }
     const qint64 revision = remise->revision;
 
     if (!d->commencer(db, moteur))
         return echouer();
     QSqlQuery requete(db);
-    requete.prepare(QStringLiteral("UPDATE VUDI_RECHERCHES SET nom = ?, description = ?, lecture_seule = ?, "
-                                   "document = ?, revision = revision + 1, enregistree_le = %1, "
-                                   "enregistree_par = ? "
-                                   "WHERE identifiant = ? AND revision = ? AND supprimee = 0")
-                        .arg(maintenant(moteur)));
+    requete.prepare(
+        QStringLiteral("UPDATE VUDI_RECHERCHES SET nom = ?, description = ?, lecture_seule = ?, "
+                       "document = ?, revision = revision + 1, enregistree_le = %1, "
+                       "enregistree_par = ? "
+                       "WHERE identifiant = ? AND revision = ? AND supprimee = 0")
+            .arg(maintenant(moteur)));
     requete.addBindValue(commeLeDocument(recherche.getNom()));
     requete.addBindValue(commeLeDocument(recherche.getDescription()));
     requete.addBindValue(recherche.readOnly() ? 1 : 0);
@@ -545,17 +555,19 @@ bool StrategieEnregistrementSql::enregistrerQuery(const QuerySearch &recherche)
         return refuser(Conflit, texteAbsente(nom));
     const QString quand = dateMessage(version->le);
     if (version->supprimee) {
-        return refuser(SupprimeeAilleurs,
-                       tr("La recherche « %1 » a été supprimée au poste « %2 » le %3 depuis que vous l'avez "
-                          "ouverte : votre version n'a pas été enregistrée. Utilisez « Enregistrer Sous » "
-                          "pour la garder.")
-                           .arg(nom, version->poste, quand));
+        return refuser(
+            SupprimeeAilleurs,
+            tr("La recherche « %1 » a été supprimée au poste « %2 » le %3 depuis que vous l'avez "
+               "ouverte : votre version n'a pas été enregistrée. Utilisez « Enregistrer Sous » "
+               "pour la garder.")
+                .arg(nom, version->poste, quand));
     }
-    return refuser(Conflit,
-                   tr("La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l'avez "
-                      "ouverte : votre version n'a pas été enregistrée. Utilisez « Enregistrer Sous » "
-                      "pour garder les deux.")
-                       .arg(nom, version->poste, quand));
+    return refuser(
+        Conflit,
+        tr("La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l'avez "
+           "ouverte : votre version n'a pas été enregistrée. Utilisez « Enregistrer Sous » "
+           "pour garder les deux.")
+            .arg(nom, version->poste, quand));
 }
 
 bool StrategieEnregistrementSql::Prive::inserer(const QuerySearch &recherche, bool retenir)
@@ -585,7 +597,8 @@ bool StrategieEnregistrementSql::Prive::inserer(const QuerySearch &recherche, bo
     if (!ecrire(recherche, document, raison)) {
         recherche.setId(QString());
         issue = StrategieEnregistrementSql::Refuse;
-        erreur = StrategieEnregistrementSql::tr("La recherche « %1 » ne peut pas être enregistrée : %2")
+        erreur = StrategieEnregistrementSql::tr(
+                     "La recherche « %1 » ne peut pas être enregistrée : %2")
                      .arg(nom, raison);
         if (retenir)
             signaler(StrategieEnregistrementSql::tr("Enregistrement impossible"), erreur);
@@ -636,9 +649,10 @@ QHash<QString, QString> StrategieEnregistrementSql::listerRecherches()
     QSqlQuery requete(db);
     requete.setForwardOnly(true);
     // Of two searches with one name, the one saved last is listed.
-    requete.prepare(QStringLiteral("SELECT identifiant, nom FROM VUDI_RECHERCHES "
-                                   "WHERE supprimee = 0 AND length(nom) <= ? AND length(identifiant) <= ? "
-                                   "ORDER BY enregistree_le, identifiant"));
+    requete.prepare(
+        QStringLiteral("SELECT identifiant, nom FROM VUDI_RECHERCHES "
+                       "WHERE supprimee = 0 AND length(nom) <= ? AND length(identifiant) <= ? "
+                       "ORDER BY enregistree_le, identifiant"));
     requete.addBindValue(NomMax);
     requete.addBindValue(IdentifiantMax);
     if (!requete.exec()) {
@@ -664,10 +678,11 @@ QuerySearch *StrategieEnregistrementSql::query(const QString &id)
     {
         QSqlQuery requete(db);
         requete.setForwardOnly(true);
-        requete.prepare(QStringLiteral("SELECT revision, supprimee, enregistree_par, %1, %2, "
-                                       "CASE WHEN %2 <= ? THEN %3 END "
-                                       "FROM VUDI_RECHERCHES WHERE identifiant = ?")
-                            .arg(colonneDate(moteur), octetsDocument(moteur), documentEnOctets(moteur)));
+        requete.prepare(
+            QStringLiteral("SELECT revision, supprimee, enregistree_par, %1, %2, "
+                           "CASE WHEN %2 <= ? THEN %3 END "
+                           "FROM VUDI_RECHERCHES WHERE identifiant = ?")
+                .arg(colonneDate(moteur), octetsDocument(moteur), documentEnOctets(moteur)));
         requete.addBindValue(QueryStreamReader::OctetsMax);
         requete.addBindValue(id);
         if (!requete.exec()) {
@@ -676,7 +691,8 @@ QuerySearch *StrategieEnregistrementSql::query(const QString &id)
             return nullptr;
         }
         if (!requete.next()) {
-            d->erreur = tr("Aucune recherche enregistrée n'a l'identifiant « %1 ».").arg(pourMessage(id));
+            d->erreur
+                = tr("Aucune recherche enregistrée n'a l'identifiant « %1 ».").arg(pourMessage(id));
             return nullptr;
         }
         if (requete.value(1).toLongLong() != 0) {
@@ -696,8 +712,8 @@ QuerySearch *StrategieEnregistrementSql::query(const QString &id)
         }
         revision = requete.value(0).toLongLong();
         const QVariant valeur = requete.value(5);
-        document
-            = valeur.typeId() == QMetaType::QByteArray ? valeur.toByteArray() : valeur.toString().toUtf8();
+        document = valeur.typeId() == QMetaType::QByteArray ? valeur.toByteArray()
+                                                            : valeur.toString().toUtf8();
     }
 
     QBuffer tampon(&document);
@@ -705,8 +721,8 @@ QuerySearch *StrategieEnregistrementSql::query(const QString &id)
     QueryStreamReader lecteur(&tampon);
     QuerySearch *recherche = lecteur.readQuery(gestionnaire());
     if (!recherche) {
-        d->erreur
-            = tr("La recherche « %1 » ne peut pas être lue : %2").arg(pourMessage(id), lecteur.errorString());
+        d->erreur = tr("La recherche « %1 » ne peut pas être lue : %2")
+                        .arg(pourMessage(id), lecteur.errorString());
         return nullptr;
     }
     recherche->setId(id);
@@ -760,10 +776,11 @@ bool StrategieEnregistrementSql::supprimerRecherche(const QString &id)
     // A tombstone: the row stays, so that a desk still holding the search is
     // told who deleted it and when, and a save never brings it back.
     QSqlQuery requete(db);
-    requete.prepare(QStringLiteral("UPDATE VUDI_RECHERCHES SET supprimee = 1, revision = revision + 1, "
-                                   "enregistree_le = %1, enregistree_par = ? "
-                                   "WHERE identifiant = ? AND revision = ? AND supprimee = 0")
-                        .arg(maintenant(moteur)));
+    requete.prepare(
+        QStringLiteral("UPDATE VUDI_RECHERCHES SET supprimee = 1, revision = revision + 1, "
+                       "enregistree_le = %1, enregistree_par = ? "
+                       "WHERE identifiant = ? AND revision = ? AND supprimee = 0")
+            .arg(maintenant(moteur)));
     requete.addBindValue(d->poste);
     requete.addBindValue(id);
     requete.addBindValue(revision);
@@ -794,10 +811,11 @@ bool StrategieEnregistrementSql::supprimerRecherche(const QString &id)
                        tr("La recherche « %1 » a déjà été supprimée au poste « %2 » le %3.")
                            .arg(nom, version->poste, quand));
     }
-    return refuser(Conflit,
-                   tr("La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l'avez "
-                      "ouverte : elle n'a pas été supprimée.")
-                       .arg(nom, version->poste, quand));
+    return refuser(
+        Conflit,
+        tr("La recherche « %1 » a été modifiée au poste « %2 » le %3 depuis que vous l'avez "
+           "ouverte : elle n'a pas été supprimée.")
+            .arg(nom, version->poste, quand));
 }
 
 std::optional<StrategieEnregistrementSql::Version> StrategieEnregistrementSql::version(
@@ -809,15 +827,18 @@ std::optional<StrategieEnregistrementSql::Version> StrategieEnregistrementSql::v
     Moteur moteur = Moteur::Aucun;
     QString erreurSql;
     if (d->ouvrir(db, moteur) && !d->lireVersion(db, moteur, id, version, nullptr, &erreurSql))
-        d->erreur = tr("La recherche « %1 » ne peut pas être lue : %2").arg(pourMessage(id), erreurSql);
+        d->erreur
+            = tr("La recherche « %1 » ne peut pas être lue : %2").arg(pourMessage(id), erreurSql);
     return version;
 }
 
-StrategieEnregistrementSql::Import StrategieEnregistrementSql::importerRepertoire(const QString &repertoire)
+StrategieEnregistrementSql::Import StrategieEnregistrementSql::importerRepertoire(
+    const QString &repertoire)
 {
     Import bilan;
     const QDir dossier(repertoire);
-    const QStringList fichiers = dossier.entryList({QStringLiteral("*.qse")}, QDir::Files, QDir::Name);
+    const QStringList fichiers
+        = dossier.entryList({QStringLiteral("*.qse")}, QDir::Files, QDir::Name);
     Issue pire = Reussi;
     for (const QString &fichier : fichiers) {
         const auto manque = [&](const QString &pourquoi) {
