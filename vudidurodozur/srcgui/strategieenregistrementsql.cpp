@@ -198,6 +198,12 @@ struct StrategieEnregistrementSql::Prive
     // Records @p requete's failure as erreur and undoes the transaction; answers false.
     bool echec(QSqlDatabase &base, const QSqlQuery &requete);
     bool valider(QSqlDatabase &base);
+    // What became of a conditional UPDATE of one row (the revision check).
+    enum class Ecriture { Ecrite, Perdue, Echec };
+    // Runs @p requete, prepared and bound, in the open transaction: Ecrite,
+    // committed; Perdue, no row changed and the transaction still open, for
+    // the caller to read why; Echec, erreur set and the transaction undone.
+    Ecriture ecrireSiInchangee(QSqlDatabase &base, QSqlQuery &requete);
 
     // Stores @p recherche as a new search under a new identifier, written
     // into it; the user is told of a failure, and the object remembered as
@@ -294,6 +300,20 @@ bool StrategieEnregistrementSql::Prive::valider(QSqlDatabase &db)
     erreur = db.lastError().text();
     db.rollback();
     return false;
+}
+
+StrategieEnregistrementSql::Prive::Ecriture StrategieEnregistrementSql::Prive::ecrireSiInchangee(
+    QSqlDatabase &db, QSqlQuery &requete)
+{
+    if (!requete.exec()) {
+        echec(db, requete);
+        return Ecriture::Echec;
+    }
+    const bool ecrite = requete.numRowsAffected() == 1;
+    requete.finish();
+    if (!ecrite)
+        return Ecriture::Perdue;
+    return valider(db) ? Ecriture::Ecrite : Ecriture::Echec;
 }
 
 bool StrategieEnregistrementSql::Prive::lireVersion(const QSqlDatabase &db, Moteur moteur,
@@ -530,20 +550,17 @@ bool StrategieEnregistrementSql::enregistrerQuery(const QuerySearch &recherche)
     requete.addBindValue(d->poste);
     requete.addBindValue(id);
     requete.addBindValue(revision);
-    if (!requete.exec()) {
-        d->echec(db, requete);
+    switch (d->ecrireSiInchangee(db, requete)) {
+    case Prive::Ecriture::Echec:
         return echouer();
-    }
-    if (requete.numRowsAffected() == 1) {
-        requete.finish();
-        if (!d->valider(db))
-            return echouer();
+    case Prive::Ecriture::Ecrite:
         d->remises.insert(&recherche, {id, revision + 1});
         d->revisions.insert(id, revision + 1);
         d->issue = Reussi;
         return true;
+    case Prive::Ecriture::Perdue:
+        break;
     }
-    requete.finish();
 
     // Nothing written: why, as the database has it now.
     std::optional<Version> version;
@@ -784,19 +801,16 @@ bool StrategieEnregistrementSql::supprimerRecherche(const QString &id)
     requete.addBindValue(d->poste);
     requete.addBindValue(id);
     requete.addBindValue(revision);
-    if (!requete.exec()) {
-        d->echec(db, requete);
+    switch (d->ecrireSiInchangee(db, requete)) {
+    case Prive::Ecriture::Echec:
         return echouer();
-    }
-    if (requete.numRowsAffected() == 1) {
-        requete.finish();
-        if (!d->valider(db))
-            return echouer();
+    case Prive::Ecriture::Ecrite:
         d->revisions.insert(id, revision + 1);
         d->issue = Reussi;
         return true;
+    case Prive::Ecriture::Perdue:
+        break;
     }
-    requete.finish();
 
     std::optional<Version> version;
     const bool lue = d->lireVersion(db, moteur, id, version, &nom, &d->erreur);
